@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the game and starts it. Until the table window exists, this runs the headless
+# driver on a short demonstration script instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+run=build/release/run
+mkdir -p "$run"
+if [ -x build/release/src/windows/trimba ]; then
+    cd "$run" && exec ../src/windows/trimba
+fi
+echo "The table window is not built yet: running the headless driver on a demonstration script."
+cd "$run" && exec ../src/trimba-sim script ../../../scripts/demo.script

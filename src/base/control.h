@@ -1,0 +1,21 @@
+#pragma once
+// The model of one control of a window: what the view shows and what a click may do.
+
+#include <cstdint>
+#include <string>
+
+namespace trimba {
+
+struct Control {
+    bool visible = true;
+    bool enabled = true;
+    std::string caption;  // the text of a label, button, menu command or text field
+    int left = 0, top = 0, width = 0, height = 0;  // twips, inside the window
+    // What a picture shows: "" nothing, a card code for its face ("hh" the Joker), "back1" ..
+    // "back6" for a card back, or the name of one of the program's pictures ("wood", "money",
+    // "bank", "stake", "ico0", "ico1", ...).
+    std::string picture;
+    std::uint32_t color = 0x000000;  // text colour as 0xRRGGBB
+};
+
+}  // namespace trimba

@@ -1,0 +1,31 @@
+#pragma once
+// The name entry Form5: asks the winner of a record game for a name.
+
+#include <string>
+
+#include "base/platform.h"
+#include "base/window_model.h"
+
+namespace trimba {
+
+class Form5 final : public WindowModel {
+public:
+    explicit Form5(Platform& platform);
+
+    void activate() override;
+    bool click(const std::string& control) override;
+    // The name entry offers no close box and is left only through "&OK" with a valid name.
+    bool hasCloseBox() const override { return false; }
+    void closeBox() override {}
+    // Replaces the text of the field as typing does: at most 17 characters, and only
+    // characters the records file can hold.
+    void type(const std::string& text);
+
+    Control Shape1, Text1, Command1;
+    bool textSelected = false;  // the whole text of Text1 is selected, so typing replaces it
+
+private:
+    Platform& m_platform;
+};
+
+}  // namespace trimba

@@ -1,0 +1,8 @@
+// Placeholder bodies: this part of the game is not built yet.
+#include "table/game.h"
+
+namespace trimba {
+
+void Game::rub_Click() {}
+
+}  // namespace trimba

@@ -1,0 +1,9 @@
+// Placeholder bodies: this part of the game is not built yet.
+#include "table/game.h"
+
+namespace trimba {
+
+void Game::Timm() {}
+bool Game::writeOptions() { return false; }
+
+}  // namespace trimba

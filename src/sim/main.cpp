@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "trimba-sim\n";
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace trimba::sim {
+
+inline constexpr const char* kVersion = "trimba-sim 2.1.0";
+
+}  // namespace trimba::sim

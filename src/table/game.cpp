@@ -1,0 +1,498 @@
+#include "table/game.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/money_format.h"
+#include "base/text.h"
+#include "base/timing.h"
+#include "records/name_entry_window.h"
+
+namespace trimba {
+
+namespace {
+
+// The face controls in the order the face lookup compares them; "hh" is held by k7.
+constexpr std::array<const char*, 21> kFaceOrder = {
+    "ka", "hh", "k0", "kj", "kq", "kk", "ba", "b0", "bj", "bq", "bk",
+    "pa", "p0", "pj", "pq", "pk", "ca", "c0", "cj", "cq", "ck"};
+
+constexpr std::uint32_t kYellow = 0xFFFF00;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+Control makeControl(int left, int top, int width, int height, std::string caption = {},
+                    bool visible = true, bool enabled = true) {
+    Control c;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(caption);
+    c.visible = visible;
+    c.enabled = enabled;
+    return c;
+}
+
+Control makeLabel(int left, int top, std::string caption, std::uint32_t color,
+                  bool visible = true) {
+    Control c = makeControl(left, top, 0, 0, std::move(caption), visible);
+    c.color = color;
+    return c;
+}
+
+Control makeMenu(std::string caption) { return makeControl(0, 0, 0, 0, std::move(caption)); }
+
+}  // namespace
+
+Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup)
+    : WindowModel("Form1"),
+      m_platform(platform),
+      m_clock(clock),
+      m_random(random),
+      m_setup(std::move(setup)),
+      m_scheduler(clock) {
+    // Cards at the deal origin, the deck pile beside it.
+    for (int k = 1; k <= 3; ++k) {
+        pc1[k] = com1[k] = com2[k] = com3[k] = makeControl(10200, 720, 1065, 1440);
+    }
+    com2[0] = makeControl(-480, 4560, 1065, 1440, {}, false);
+    pc1[0] = com1[0] = com3[0] = makeControl(0, 0, 0, 0, {}, false);
+    Im[3] = makeControl(10200, 720, 1065, 1440);
+    Im[2] = makeControl(10245, 720, 1065, 1440);
+    Im[1] = makeControl(10285, 710, 1065, 1440);
+    Im[0] = makeControl(10335, 700, 1065, 1440);
+    m = makeControl(0, 6240, 615, 735, {}, false);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        faces[i] = makeControl(static_cast<int>(i % 8) * 150, 7080 + static_cast<int>(i / 8) * 240,
+                               165, 150, {}, false);
+        faces[i].picture = kFaceOrder[i];
+    }
+    Ico[0] = makeControl(0, 0, 480, 480, {}, false);
+    Ico[0].picture = "ico0";
+    Ico[1] = makeControl(0, 0, 480, 480, {}, false);
+    Ico[1].picture = "ico1";
+
+    Command3 = makeControl(8160, 5760, 1455, 375, "&Поддерживаю", true, false);
+    Command2 = makeControl(8160, 6240, 1455, 375, "&Увеличиваю", true, false);
+    Command10 = makeControl(8160, 6720, 1455, 375, "П&ас", true, false);
+    Command1 = makeControl(8160, 7200, 1455, 375, "&Вскрыться", true, false);
+    Shape1 = makeControl(8040, 5640, 1695, 2055);
+    Frame1 = makeControl(9975, 6000, 1695, 1455, "Ставка", false);
+    Command4 = makeControl(120, 360, 735, 375, "+10 $");
+    Command5 = makeControl(840, 360, 735, 375, "+20 $");
+    Command9 = makeControl(120, 840, 1455, 375, "&Отмена");
+    Shape2 = makeControl(9870, 5880, 1920, 1695, {}, false);
+
+    Label1 = makeLabel(5685, 3360, "БАНК", kYellow);
+    Image3 = makeControl(5400, 3720, 1335, 975);
+    Image3.picture = "bank";
+    l_bank = makeLabel(5910, 4560, "0 $", kYellow);
+    Label5 = makeLabel(1440, 6360, "Ставка", kYellow);
+    Image4 = makeControl(1920, 6360, 1005, 1155);
+    Image4.picture = "stake";
+    l_stavka = makeLabel(1680, 6720, "0 $", kYellow);
+    Label3 = makeLabel(5235, 7560, "Ваши  деньги:    ", kYellow);
+    l_denmy = makeLabel(6600, 7560, "0 $", kYellow);
+    Label4 = makeLabel(1770, 4920, "Деньги Труса:      ", kYellow);
+    l_denc1 = makeLabel(3120, 4920, "100 $", kYellow);
+    Label8 = makeLabel(5025, 360, "Деньги Балбеса:   ", kYellow);
+    l_denc2 = makeLabel(6600, 360, "100 $", kYellow);
+    Label6 = makeLabel(8520, 4920, "Деньги Бывалого:    ", kYellow);
+    l_denc3 = makeLabel(10200, 4920, "100 $", kYellow);
+    const std::array<std::pair<int, int>, 4> moneyAt = {
+        {{4200, 7320}, {720, 4920}, {4080, 120}, {10680, 4920}}};
+    for (int s = 0; s < kSeats; ++s) {
+        Image2[s] = makeControl(moneyAt[s].first, moneyAt[s].second, 975, 615);
+        Image2[s].picture = "money";
+    }
+    l_wm = makeLabel(4455, 5640, wordLabelCaption(0), kWhite, false);
+    l_w1 = makeLabel(960, 3000, wordLabelCaption(1), kWhite, false);
+    l_w2 = makeLabel(4320, 2280, wordLabelCaption(2), kWhite, false);
+    l_w3 = makeLabel(7800, 3000, wordLabelCaption(3), kWhite, false);
+
+    Shape3 = makeControl(1470, 1260, 2010, 855);
+    Label14 = makeLabel(1680, 1260, "Время игры:", kWhite);
+    Image9 = makeControl(1575, 1575, 480, 480);
+    Image9.picture = "hourglass";
+    l_timer = makeLabel(2205, 1680, "00:00:00", kYellow);
+    Label2 = makeControl(0, 7920, 12255, 495);
+    Image8 = makeControl(120, 7920, 480, 480);
+    Image8.picture = "ico0";
+    Label7 = makeLabel(600, 8040, "Тримба: карточная игра нашей команды", kWhite);
+    Label11 = makeControl(6840, 7980, 2295, 360);
+    Image5 = makeControl(6840, 7920, 480, 480);
+    Image5.picture = "cards";
+    Label12 = makeLabel(7440, 8040, "Версия 2.1, 2026", kWhite);
+    Label10 = makeControl(9240, 7980, 1350, 360);
+    Image6 = makeControl(9240, 8000, 360, 315);
+    Image6.picture = "calendar";
+    Lbl_date = makeLabel(9600, 8040, "", kWhite);
+    Label9 = makeControl(10680, 7980, 1215, 360);
+    Image7 = makeControl(10680, 8000, 360, 315);
+    Image7.picture = "clock";
+    Lbl_time = makeLabel(11100, 8040, "", kWhite);
+
+    game = makeMenu("&Игра");
+    start = makeMenu("&Сдать карты");
+    rec = makeMenu("&Рекорды");
+    speed = makeMenu("Скорость раздачи");
+    zaza = makeMenu("-");
+    аааааа = makeMenu("&Стол");
+    der = makeMenu("&Дубовий");
+    suc = makeMenu("&Сукно");
+    green = makeMenu("&Зелёний");
+    blue = makeMenu("&Синий");
+    black = makeMenu("&Чёрный");
+    rub = makeMenu("&Рубашки");
+    zaz = makeMenu("-");
+    ext = makeMenu("В&ыход");
+    reklama = makeMenu("&Реклама");
+    help = makeMenu("&?");
+    hghg = makeMenu("&Правила игры");
+    ывпаы = makeMenu("О программе ...");
+
+    registerControls();
+    registerTimers();
+    m_form5 = std::make_unique<Form5>(m_platform);
+}
+
+Game::~Game() = default;
+
+std::string Game::filePath(const std::string& name) const {
+    if (m_setup.directory.empty() || m_setup.directory == ".") return name;
+    return m_setup.directory + "/" + name;
+}
+
+void Game::registerControls() {
+    auto indexed = [](const char* base, int k) {
+        return std::string(base) + "(" + std::to_string(k) + ")";
+    };
+    for (int k = 1; k <= 3; ++k) addControl(indexed("pc1", k), pc1[k]);
+    for (int k = 1; k <= 3; ++k) addControl(indexed("com1", k), com1[k]);
+    for (int k = 0; k <= 3; ++k) addControl(indexed("com2", k), com2[k]);
+    for (int k = 1; k <= 3; ++k) addControl(indexed("com3", k), com3[k]);
+    for (int k = 0; k <= 3; ++k) addControl(indexed("Im", k), Im[k]);
+    addControl("m", m);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::string code = kFaceOrder[i];
+        addControl(code == "hh" ? "k7" : code, faces[i]);
+    }
+    addControl("Ico(0)", Ico[0]);
+    addControl("Ico(1)", Ico[1]);
+    addControl("Command3", Command3);
+    addControl("Command2", Command2);
+    addControl("Command10", Command10);
+    addControl("Command1", Command1);
+    addControl("Shape1", Shape1);
+    addControl("Frame1", Frame1);
+    addControl("Command4", Command4);
+    addControl("Command5", Command5);
+    addControl("Command9", Command9);
+    addControl("Shape2", Shape2);
+    addControl("Label1", Label1);
+    addControl("Image3", Image3);
+    addControl("l_bank", l_bank);
+    addControl("Label5", Label5);
+    addControl("Image4", Image4);
+    addControl("l_stavka", l_stavka);
+    addControl("Label3", Label3);
+    addControl("l_denmy", l_denmy);
+    addControl("Label4", Label4);
+    addControl("l_denc1", l_denc1);
+    addControl("Label8", Label8);
+    addControl("l_denc2", l_denc2);
+    addControl("Label6", Label6);
+    addControl("l_denc3", l_denc3);
+    for (int s = 0; s < kSeats; ++s) addControl(indexed("Image2", s), Image2[s]);
+    addControl("l_wm", l_wm);
+    addControl("l_w1", l_w1);
+    addControl("l_w2", l_w2);
+    addControl("l_w3", l_w3);
+    addControl("Shape3", Shape3);
+    addControl("Label14", Label14);
+    addControl("Image9", Image9);
+    addControl("l_timer", l_timer);
+    addControl("Label2", Label2);
+    addControl("Image8", Image8);
+    addControl("Label7", Label7);
+    addControl("Label11", Label11);
+    addControl("Image5", Image5);
+    addControl("Label12", Label12);
+    addControl("Label10", Label10);
+    addControl("Image6", Image6);
+    addControl("Lbl_date", Lbl_date);
+    addControl("Label9", Label9);
+    addControl("Image7", Image7);
+    addControl("Lbl_time", Lbl_time);
+    addControl("game", game);
+    addControl("start", start);
+    addControl("rec", rec);
+    addControl("speed", speed);
+    addControl("zaza", zaza);
+    addControl("аааааа", аааааа);
+    addControl("der", der);
+    addControl("suc", suc);
+    addControl("green", green);
+    addControl("blue", blue);
+    addControl("black", black);
+    addControl("rub", rub);
+    addControl("zaz", zaz);
+    addControl("ext", ext);
+    addControl("reklama", reklama);
+    addControl("help", help);
+    addControl("hghg", hghg);
+    addControl("ывпаы", ывпаы);
+}
+
+TimerId Game::addStep(const std::string& name, std::function<void()> fn, int interval,
+                      bool enabled) {
+    return m_scheduler.add(
+        name, TimerKind::Step,
+        [this, fn = std::move(fn)] {
+            if (m_ended) return;
+            ++m_stepDepth;
+            beforeStep();
+            fn();
+            afterStep();
+            --m_stepDepth;
+            if (m_stepDepth == 0 && !lastingStepUnderWay()) {
+                while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
+                    auto next = std::move(m_pendingCommands.front());
+                    m_pendingCommands.pop_front();
+                    command(std::move(next));
+                }
+            }
+        },
+        interval, enabled);
+}
+
+void Game::registerTimers() {
+    auto free = [this](const std::string& name, std::function<void()> fn, int interval,
+                       bool enabled) {
+        return m_scheduler.add(
+            name, TimerKind::Free,
+            [this, fn = std::move(fn)] {
+                if (!m_ended) fn();
+            },
+            interval, enabled);
+    };
+    Timer1 = addStep("Timer1", [this] { Timer1_Timer(); });
+    Timer4 = addStep("Timer4", [this] { Timer4_Timer(); });
+    Timer5 = addStep("Timer5", [this] { Timer5_Timer(); }, timing::kTurnController, false);
+    Timer6 = addStep("Timer6", [this] { opponentTurn(1); });
+    Timer7 = addStep("Timer7", [this] { opponentTurn(2); });
+    Timer8 = addStep("Timer8", [this] { opponentTurn(3); });
+    Timer9 = addStep("Timer9", [this] { Timer9_Timer(); });
+    for (int order = 2; order <= 12; ++order) {
+        const int number = order + 8;  // step 2 is Timer10, step 12 is Timer20
+        flightTimers[number] =
+            addStep("Timer" + std::to_string(number), [this, order] { flightStep(order); });
+    }
+    Timer25 = addStep("Timer25", [this] { Timer25_Timer(); });
+    Timer26 = free("Timer26", [this] { Timer26_Timer(); }, timing::kIconFrame, m_setup.decorations);
+    Timer27 = free("Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
+    Timer28 = free("Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
+    flightMove = free("flightMove", [] {}, 0, true);
+    pauseEnd = free("pauseEnd", [] {}, 0, true);
+}
+
+void Game::command(std::function<void()> fn) {
+    if (m_ended) return;
+    if (lastingStepUnderWay()) {
+        m_pendingCommands.push_back(std::move(fn));
+        return;
+    }
+    ++m_stepDepth;
+    beforeStep();
+    fn();
+    afterStep();
+    --m_stepDepth;
+    if (m_stepDepth == 0 && !lastingStepUnderWay()) {
+        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
+            auto next = std::move(m_pendingCommands.front());
+            m_pendingCommands.pop_front();
+            ++m_stepDepth;
+            beforeStep();
+            next();
+            afterStep();
+            --m_stepDepth;
+        }
+    }
+}
+
+void Game::queueCommand(std::function<void()> fn) { m_pendingCommands.push_back(std::move(fn)); }
+
+void Game::sendF2() {
+    queueCommand([this] { start_Click(); });
+}
+
+void Game::beginLastingStep() { m_scheduler.setStepsHeld(true); }
+
+void Game::endLastingStep() {
+    m_scheduler.setStepsHeld(false);
+    if (m_stepDepth == 0) {
+        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
+            auto next = std::move(m_pendingCommands.front());
+            m_pendingCommands.pop_front();
+            command(std::move(next));
+        }
+    }
+}
+
+void Game::endProgram() {
+    if (m_ended) return;
+    m_ended = true;
+    m_platform.quit();
+}
+
+void Game::beforeStep() {
+    // The upkeep tick: the first entry of the next shuffle and dum, drawn afresh.
+    deckOrder[1] = static_cast<std::int16_t>(m_random.wholeUpTo(42));
+    const int drawn = m_random.wholeUpTo(12);
+    dum = m_pinnedDum > 0 ? m_pinnedDum : drawn;
+}
+
+void Game::afterStep() {
+    // The money display tick: an opponent's negative money becomes 0; the labels follow.
+    if (denc1 < 0) denc1 = 0;
+    if (denc2 < 0) denc2 = 0;
+    if (denc3 < 0) denc3 = 0;
+    const std::array<Money, 6> values = {bank, denmy, denc1, denc2, denc3, stav};
+    const std::array<Control*, 6> labels = {&l_bank, &l_denmy, &l_denc1,
+                                            &l_denc2, &l_denc3, &l_stavka};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] != m_shownMoney[i] || labels[i]->caption.empty() ||
+            labels[i]->caption == "100 $") {
+            m_shownMoney[i] = values[i];
+            labels[i]->caption = formatMoney(values[i]);
+        }
+    }
+    // The upkeep tick: a money picture shows while its seat has money.
+    Image2[0].visible = denmy > 0;
+    Image2[1].visible = denc1 > 0;
+    Image2[2].visible = denc2 > 0;
+    Image2[3].visible = denc3 > 0;
+}
+
+Control& Game::wordLabel(Seat seat) {
+    switch (seat) {
+        case 1: return l_w1;
+        case 2: return l_w2;
+        case 3: return l_w3;
+        default: return l_wm;
+    }
+}
+
+const char* Game::wordLabelCaption(Seat seat) {
+    switch (seat) {
+        case 1: return "Слово Труса  -  ";
+        case 2: return "Слово Балбеса  -  ";
+        case 3: return "Слово Бывалого  -  ";
+        default: return "Ваше слово ... ";
+    }
+}
+
+Control& Game::card(Seat seat, int k) {
+    switch (seat) {
+        case 1: return com1[k];
+        case 2: return com2[k];
+        case 3: return com3[k];
+        default: return pc1[k];
+    }
+}
+
+Money& Game::money(Seat seat) {
+    switch (seat) {
+        case 1: return denc1;
+        case 2: return denc2;
+        case 3: return denc3;
+        default: return denmy;
+    }
+}
+
+Form5& Game::nameEntry() { return *m_form5; }
+
+std::string Game::faceOf(const std::string& code) {
+    for (const char* face : kFaceOrder) {
+        if (code == face) return face;
+    }
+    return {};
+}
+
+bool Game::click(const std::string& name) {
+    // A click runs when the game is free; a control disabled meanwhile ignores it.
+    auto button = [this](Control& c, void (Game::*handler)(), bool inFrame = false) {
+        command([this, &c, handler, inFrame] {
+            if (c.visible && c.enabled && (!inFrame || Frame1.visible)) (this->*handler)();
+        });
+        return true;
+    };
+    if (name == "Command1") return button(Command1, &Game::Command1_Click);
+    if (name == "Command2") return button(Command2, &Game::Command2_Click);
+    if (name == "Command3") return button(Command3, &Game::Command3_Click);
+    if (name == "Command10") return button(Command10, &Game::Command10_Click);
+    if (name == "Command4") return button(Command4, &Game::Command4_Click, true);
+    if (name == "Command5") return button(Command5, &Game::Command5_Click, true);
+    if (name == "Command9") return button(Command9, &Game::Command9_Click, true);
+    if (name == "Label7") return button(Label7, &Game::Label7_Click);
+    return false;
+}
+
+bool Game::menu(const std::string& name) {
+    struct Entry {
+        const char* name;
+        Control Game::*control;
+        void (Game::*handler)();
+    };
+    static const Entry entries[] = {
+        {"start", &Game::start, &Game::start_Click},
+        {"rec", &Game::rec, &Game::rec_Click},
+        {"speed", &Game::speed, &Game::speed_Click},
+        {"der", &Game::der, &Game::der_Click},
+        {"green", &Game::green, &Game::green_Click},
+        {"blue", &Game::blue, &Game::blue_Click},
+        {"black", &Game::black, &Game::black_Click},
+        {"rub", &Game::rub, &Game::rub_Click},
+        {"ext", &Game::ext, &Game::ext_Click},
+        {"reklama", &Game::reklama, &Game::reklama_Click},
+        {"hghg", &Game::hghg, &Game::hghg_Click},
+        {"ывпаы", &Game::ывпаы, &Game::ывпаы_Click},
+    };
+    for (const Entry& e : entries) {
+        if (name != e.name) continue;
+        command([this, e] {
+            if ((this->*e.control).enabled) (this->*e.handler)();
+        });
+        return true;
+    }
+    return false;
+}
+
+bool Game::key(const std::string& keyName) {
+    static const std::pair<const char*, const char*> shortcuts[] = {
+        {"F1", "hghg"},   {"F2", "start"},  {"F3", "rec"},    {"F4", "speed"},
+        {"F5", "ывпаы"},  {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
+        {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
+    };
+    for (const auto& [k, menuName] : shortcuts) {
+        if (keyName == k) return menu(menuName);
+    }
+    if (keyName == "Enter") return click("Command3");  // the default button
+    if (keyName.rfind("Alt+", 0) == 0) {
+        // The accelerator: the letter after "&" in a visible button's caption.
+        const std::string letter = keyName.substr(4);
+        const std::pair<Control*, const char*> buttons[] = {
+            {&Command3, "Command3"}, {&Command2, "Command2"}, {&Command10, "Command10"},
+            {&Command1, "Command1"}, {&Command9, "Command9"}};
+        for (const auto& [c, name] : buttons) {
+            const auto amp = c->caption.find('&');
+            if (amp == std::string::npos) continue;
+            const std::string acc = firstCharacter(c->caption.substr(amp + 1));
+            if (equalsIgnoringCase(acc, letter)) return click(name);
+        }
+        return true;  // an accelerator that no button has does nothing
+    }
+    return false;
+}
+
+}  // namespace trimba

@@ -1,0 +1,288 @@
+#pragma once
+// The table window Form1 and the whole state of a game.
+//
+// One Game object holds every field of the table, the models of the table window's controls,
+// the timers that sequence the game, and references to the clock, the random generator and
+// the platform. Its handlers and procedures are defined in the folder of their subsystem:
+// src/table (deal flow), src/hands (points), src/opponents, src/showdown, src/records and
+// src/settings.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/clock.h"
+#include "base/control.h"
+#include "base/platform.h"
+#include "base/random.h"
+#include "base/scheduler.h"
+#include "base/types.h"
+#include "base/window_model.h"
+
+namespace trimba {
+
+class Form5;
+class WordChoice;
+
+// How a Game is built: where its files lie and whether the decorations run.
+struct GameSetup {
+    std::string directory = ".";  // where "option.dll", "trimba2.dll" and the sounds are
+    bool decorations = true;      // the icon animation and the wall clock (off in simulations)
+};
+
+class Game : public WindowModel {
+public:
+    Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup = {});
+    ~Game() override;
+
+    // ---- Running the game -------------------------------------------------------------
+    Scheduler& scheduler() { return m_scheduler; }
+    const Clock& clock() const { return m_clock; }
+    Random& random() { return m_random; }
+    Platform& platform() { return m_platform; }
+    const GameSetup& setup() const { return m_setup; }
+    // The path of a file of the game's directory.
+    std::string filePath(const std::string& name) const;
+
+    // Runs a user command (a click, a key, a menu command) now, or, while a lasting step is
+    // under way, as soon as it ends.
+    void command(std::function<void()> fn);
+    // Queues a command to run after the step under way has returned (a key sent to the table).
+    void queueCommand(std::function<void()> fn);
+    // Sends the key F2 to the table: the new-game command runs after the current step.
+    void sendF2();
+    // A lasting step (a card flight, an opponent's pause) begins or ends: meanwhile no other
+    // game step and no user command runs.
+    void beginLastingStep();
+    void endLastingStep();
+    bool lastingStepUnderWay() const { return m_scheduler.stepsHeld(); }
+    // True once the program has ended: nothing runs any more.
+    bool ended() const { return m_ended; }
+    void endProgram();
+
+    // What the upkeep and display ticks do around every dispatched step and command.
+    void beforeStep();
+    void afterStep();
+    // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
+    void pinDum(int value) { m_pinnedDum = value; }
+
+    // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
+    void forceNextDeal(const std::array<CardCode, 12>& codes) { m_forcedDeal = codes; }
+
+    // Form1 as a window model: a click on a control or a menu command by its name.
+    bool click(const std::string& control) override;
+    bool menu(const std::string& command);
+    // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
+    bool key(const std::string& keyName);
+    void closeBox() override { command([this] { Form_Unload(); }); }
+
+    // ---- Start-up, new game, closing (table/start_up.cpp) -------------------------------
+    void Form_Load();
+    // The window became active; its height in twips decides the screen check.
+    void Form_Activate(int windowHeightTwips);
+    void start_Click();
+    void ext_Click();
+    void Form_Unload();
+    // A mouse button was released over the table: true when the pop-up menu `game` opens.
+    bool Form_MouseUp(bool rightButton);
+    void Timer4_Timer();
+
+    // ---- Deal (table/deal.cpp, table/deal_animation.cpp, showdown/end_of_game.cpp) --------
+    void Timer1_Timer();
+    void Timer9_Timer();
+    // Steps 2 to 12 of the deal animation: Timer10_Timer .. Timer20_Timer.
+    void flightStep(int order);
+    // The face lookup: the picture name of a code's face control ("" when none matches).
+    static std::string faceOf(const std::string& code);
+
+    // ---- Hand points (hands/) ------------------------------------------------------------
+    void Timer21();
+    void Timer22();
+    void Timer23();
+    void Timer24();
+
+    // ---- Betting (table/turn_controller.cpp, table/user_actions.cpp, opponents/) ----------
+    void Timer5_Timer();
+    void Command3_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command1_Click();
+    // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
+    void opponentTurn(Seat seat);
+    void Strategia1();
+    void Strategia2();
+
+    // ---- Showdown (showdown/) ------------------------------------------------------------
+    void Timer25_Timer();
+
+    // ---- Records (records/) --------------------------------------------------------------
+    void record1();
+    void saverec();
+    // Moves the rows below the new entry at `row` down by one place.
+    void saverec1(int row);
+    void save();
+    void rec_Click();
+
+    // ---- Options and appearance (settings/) ------------------------------------------------
+    void Timm();
+    // Writes the options file; false when it could not be written.
+    bool writeOptions();
+    void der_Click();
+    void green_Click();
+    void blue_Click();
+    void black_Click();
+    void rub_Click();
+    void speed_Click();
+    // Gives the table the picture and colour of the surface `ssh` (any other value: nothing).
+    void applySurface();
+    // Gives the chosen back of com2(0) to the opponents' cards and the pile (and, when
+    // `userCards` is set, to the user's cards).
+    void spreadBack(bool userCards);
+
+    // ---- Sounds (settings/sounds.cpp) --------------------------------------------------
+    void sou();   // "1.dll"
+    void sou1();  // "2.dll"
+    void sou2();  // "3.dll"
+    void sou3();  // "4.dll"
+    void sou5();  // "5.dll"
+    void sou6();  // "6.dll"
+    void sou7();  // "7.dll"
+
+    // ---- Clocks and decorations (settings/clocks.cpp) ----------------------------------
+    void Timer26_Timer();
+    void Timer27_Timer();
+    void Timer28_Timer();
+
+    // ---- Information windows (settings/information_windows.cpp) ------------------------
+    void hghg_Click();
+    void ывпаы_Click();
+    void Label7_Click();
+    void reklama_Click();
+
+    // ====================================================================================
+    // The table state. Names are the game's own; each field says what it holds.
+    // ====================================================================================
+    Money denmy = 500;                     // the user's money
+    Money denc1 = 500, denc2 = 500, denc3 = 500;  // the money of Трус, Балбес, Бывалый
+    Money bank = 0;                        // the pot of the current deal
+    Money stav = 10;                       // the stake a call pays now
+    Seat xod = 0;                          // the seat whose turn it is
+    Seat xod1 = 0;                         // the first speaker of the current deal
+    int krug = 0;                          // the lap of the betting in this deal
+    int kolvo = 4;                         // how many seats are still in the deal
+    std::array<int, kSeats> score{};       // points of each hand; negative: out of the deal
+    int sl = 0;                            // the word code of the opponent speaking now
+    std::string slovo;                     // the word the opponent speaking now says
+    int dum = 1;                           // a random whole number 1..12, drawn for every step
+    Money moverMoney = 0;                  // the speaking opponent's money, for its strategy
+    int xx = 200;                          // dealing speed: twips a flying card moves per move
+    int X = 10200, Y = 720;                // twip position of the card in flight
+    std::int64_t gameStart = 0;            // steady clock instant at which the game began
+    std::string tnow;                      // elapsed time of the game, "hh:mm:ss"
+    std::string lll;                       // the text of the showdown's result
+    int nnn = 0;                           // records row the last won game entered, 0 none
+    int rsh = 6;                           // chosen card back, 1..6
+    int ssh = 0;                           // chosen table surface: 0 green, 1 oak, 2 blue, 3 black
+    int rico = 0;                          // counter of the icon animation
+
+    // The cards of the current deal (1-based like the deck positions they come from).
+    std::array<std::int16_t, 43> deckOrder{};  // a permutation of 1..42 (entries 1..42)
+    std::array<std::int16_t, 22> deck{};       // the 21 code positions in dealt order (1..21)
+    int deckFill = 0;                          // how many entries of deck the shuffle filled
+    std::string CardString = kCardString;      // the 42-character string of all codes
+    std::array<std::array<CardCode, 4>, kSeats> handCards;  // [seat][1..3] the dealt codes
+    std::array<char, kSeats> rank1{}, rank2{}, rank3{};     // rank letters of cards 1, 2, 3
+    std::array<char, kSeats> suit1{}, suit2{}, suit3{};     // suit letters of cards 1, 2, 3
+
+    // The records as held in memory: rows 1..10 (nullopt: nothing read into that row yet).
+    std::array<std::optional<std::string>, 16> recordRows;
+    std::array<std::optional<std::string>, 16> recordRowsRead;
+
+    // The table's look: background colour (as 0xRRGGBB) and picture ("" or "wood").
+    std::uint32_t backColor = 0x008000;
+    std::string picture;
+    bool windowVisible = true;  // false once the screen check has hidden the window
+
+    // ====================================================================================
+    // The table window's controls.
+    // ====================================================================================
+    std::array<Control, 4> pc1, com1, com2, com3;  // cards of seats 0, 1, 2, 3 (1..3); com2(0) the back
+    std::array<Control, 4> Im;                     // the deck pile
+    Control m;                                     // scratch picture of the face lookup
+    std::array<Control, 21> faces;                 // face controls in face lookup order
+    std::array<Control, 2> Ico;                    // the two icon animation frames
+    Control Command1, Command2, Command3, Command10;  // the action buttons
+    Control Frame1, Command4, Command5, Command9;     // the stake panel and its buttons
+    Control Shape1, Shape2;                          // red panels behind buttons and stake panel
+    Control Label1, Image3, l_bank;                  // the pot
+    Control Label5, Image4, l_stavka;                // the stake
+    Control Label3, l_denmy, Label4, l_denc1, Label8, l_denc2, Label6, l_denc3;  // money
+    std::array<Control, 4> Image2;                   // money pictures of seats 0..3
+    Control l_wm, l_w1, l_w2, l_w3;                  // the word labels
+    // The game-time panel and the bottom strip.
+    Control Shape3, Label14, Image9, l_timer;
+    Control Label2, Image8, Label7, Label11, Image5, Label12, Label10, Image6, Lbl_date, Label9,
+        Image7, Lbl_time;
+    // The menu.
+    Control game, start, rec, speed, zaza, аааааа, der, suc, green, blue, black, rub, zaz, ext,
+        reklama, help, hghg, ывпаы;
+
+    // The word label of a seat (l_wm for seat 0) and its base caption.
+    Control& wordLabel(Seat seat);
+    static const char* wordLabelCaption(Seat seat);
+    // The card control k (1..3) of a seat.
+    Control& card(Seat seat, int k);
+    // A seat's money field.
+    Money& money(Seat seat);
+
+    // The name entry keeps its text while the program runs.
+    Form5& nameEntry();
+
+    // ====================================================================================
+    // The timers.
+    // ====================================================================================
+    TimerId Timer1, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer25, Timer26, Timer27,
+        Timer28;
+    std::array<TimerId, 21> flightTimers{};  // Timer10 .. Timer20 at 10 .. 20
+    TimerId flightMove;     // the moves of the card in flight
+    TimerId pauseEnd;       // the end of an opponent's pause
+
+private:
+    void registerControls();
+    void registerTimers();
+    TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
+                    bool enabled = true);
+
+    Platform& m_platform;
+    const Clock& m_clock;
+    Random& m_random;
+    GameSetup m_setup;
+    Scheduler m_scheduler;
+    std::deque<std::function<void()>> m_pendingCommands;
+    int m_stepDepth = 0;
+    bool m_ended = false;
+    int m_pinnedDum = 0;
+    std::array<Money, 6> m_shownMoney{};  // what the six money labels show now
+    std::unique_ptr<Form5> m_form5;
+
+public:
+    // Set up by the deal step; the flight under way (see deal_animation.cpp).
+    std::optional<std::array<CardCode, 12>> m_forcedDeal;
+    struct Flight {
+        Control* card = nullptr;
+        int tx = 0, ty = 0;
+        bool diagonal = true;
+        std::function<void()> then;
+        int moves = 0;
+    } m_flight;
+    Seat m_pausedSeat = 0;  // the opponent whose pause is under way
+};
+
+}  // namespace trimba
