@@ -1,0 +1,2 @@
+// The desktop game. Not built yet.
+int main() { return 0; }
