@@ -41,12 +41,10 @@ WallTime SystemClock::wallNow() const {
 
 WallTime VirtualClock::wallNow() const {
     using namespace std::chrono;
-    const sys_days startDay =
-        year{m_start.year} / month{static_cast<unsigned>(m_start.month)} /
-        day{static_cast<unsigned>(m_start.day)};
+    const sys_days startDay = year{m_start.year} / month{static_cast<unsigned>(m_start.month)} /
+                              day{static_cast<unsigned>(m_start.day)};
     const std::int64_t startMs =
-        ((m_start.hour * 60 + m_start.minute) * 60 + m_start.second) * 1000LL +
-        m_start.millisecond;
+        ((m_start.hour * 60 + m_start.minute) * 60 + m_start.second) * 1000LL + m_start.millisecond;
     const std::int64_t total = startMs + m_now;
     const std::int64_t dayMs = 86400000LL;
     const sys_days today = startDay + days{total / dayMs};
@@ -91,8 +89,8 @@ bool parseWallTime(const std::string& text, WallTime& out) {
     using namespace std::chrono;
     const year_month_day ymd{year{t.year}, month{static_cast<unsigned>(t.month)},
                              day{static_cast<unsigned>(t.day)}};
-    if (!ymd.ok() || t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 ||
-        t.minute < 0 || t.second < 0)
+    if (!ymd.ok() || t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 ||
+        t.second < 0)
         return false;
     out = t;
     return true;

@@ -14,7 +14,7 @@ struct WallTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary fixed start; never goes back.
     virtual std::int64_t steadyMs() const = 0;
@@ -23,14 +23,14 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t steadyMs() const override;
     WallTime wallNow() const override;
 };
 
 // Starts at steady time 0 and at the wall time given; advances only by advanceTo().
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(WallTime start = {}) : m_start(start) {}
     std::int64_t steadyMs() const override { return m_now; }
     WallTime wallNow() const override;
@@ -39,7 +39,7 @@ public:
     }
     void setWallStart(WallTime start) { m_start = start; }
 
-private:
+  private:
     WallTime m_start;
     std::int64_t m_now = 0;
 };

@@ -22,7 +22,7 @@ struct MessageBoxRequest {
 inline constexpr const char* kApplicationTitle = "VORTANE Тримба";
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Shows a modal message box and returns the button pressed. Due timers keep running while
     // it is open.
@@ -30,8 +30,8 @@ public:
     // Shows a window modally: calls window.show() and returns once the window has closed.
     // Due timers keep running while it is open.
     virtual void showModal(WindowModel& window) = 0;
-    // Starts playing a sound file (one of "1.dll" .. "7.dll") of the game's directory, stopping the one still playing.
-    // A missing or unplayable file, or no sound device, plays nothing.
+    // Starts playing a sound file (one of "1.dll" .. "7.dll") of the game's directory, stopping the
+    // one still playing. A missing or unplayable file, or no sound device, plays nothing.
     virtual void playSound(const std::string& fileName) = 0;
     // Ends the program at once. The game does nothing more once this was called.
     virtual void quit() = 0;

@@ -4,7 +4,9 @@
 
 namespace trimba {
 
-Random::Random() { reseedFromSystem(); }
+Random::Random() {
+    reseedFromSystem();
+}
 
 void Random::reseed(std::uint64_t seed) {
     // splitmix64 spreads one seed over the four words of the state.

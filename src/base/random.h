@@ -7,7 +7,7 @@
 namespace trimba {
 
 class Random {
-public:
+  public:
     // Seeded from the operating system (the only non-deterministic seed of the program).
     Random();
     explicit Random(std::uint64_t seed) { reseed(seed); }
@@ -16,13 +16,11 @@ public:
     void reseedFromSystem();
 
     // A uniform number in [0, 1).
-    double next01() {
-        return static_cast<double>(nextBits() >> 11) * (1.0 / 9007199254740992.0);
-    }
+    double next01() { return static_cast<double>(nextBits() >> 11) * (1.0 / 9007199254740992.0); }
     // The integer part of r * n + 1: a whole number 1..n.
     int wholeUpTo(int n) { return static_cast<int>(next01() * n) + 1; }
 
-private:
+  private:
     // xoshiro256**: small, fast and of good quality.
     std::uint64_t nextBits() {
         const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;

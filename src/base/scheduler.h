@@ -26,7 +26,7 @@ using TimerId = int;
 enum class TimerKind { Step, Free };
 
 class Scheduler {
-public:
+  public:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
     explicit Scheduler(const Clock& clock) : m_clock(clock) {}
@@ -60,7 +60,7 @@ public:
     // Runs the earliest timer due at or before `now`; false when none is due.
     bool dispatchOne(std::int64_t now);
 
-private:
+  private:
     struct Entry {
         std::string name;
         TimerKind kind = TimerKind::Step;
@@ -78,7 +78,7 @@ private:
     bool mayRun(const Entry& e) const { return !(m_stepsHeld && e.kind == TimerKind::Step); }
 
     const Clock& m_clock;
-    std::deque<Entry> m_entries;    // a deque: entries never move while a handler runs
+    std::deque<Entry> m_entries;   // a deque: entries never move while a handler runs
     std::vector<TimerId> m_armed;  // the armed timers, few at any time
     std::uint64_t m_order = 0;
     bool m_stepsHeld = false;

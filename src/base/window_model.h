@@ -11,7 +11,7 @@
 namespace trimba {
 
 class WindowModel {
-public:
+  public:
     explicit WindowModel(std::string name) : m_name(std::move(name)) {}
     virtual ~WindowModel() = default;
     WindowModel(const WindowModel&) = delete;
@@ -32,6 +32,14 @@ public:
         (void)control;
         return false;
     }
+    // The decorations reach an open window: the icon animation's frame ("ico0" or "ico1")
+    // and the wall clock's time and date texts. Windows that show them override this.
+    virtual void decorate(const std::string& iconFrame, const std::string& timeText,
+                          const std::string& dateText) {
+        (void)iconFrame;
+        (void)timeText;
+        (void)dateText;
+    }
     // Whether the title bar offers a close box.
     virtual bool hasCloseBox() const { return true; }
     // The close box was pressed.
@@ -48,12 +56,12 @@ public:
         return nullptr;
     }
 
-protected:
+  protected:
     void addControl(std::string name, Control& control) {
         m_controls.emplace_back(std::move(name), &control);
     }
 
-private:
+  private:
     std::string m_name;
     bool m_open = false;
     std::vector<std::pair<std::string, Control*>> m_controls;

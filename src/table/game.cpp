@@ -13,9 +13,9 @@ namespace trimba {
 namespace {
 
 // The face controls in the order the face lookup compares them; "hh" is held by k7.
-constexpr std::array<const char*, 21> kFaceOrder = {
-    "ka", "hh", "k0", "kj", "kq", "kk", "ba", "b0", "bj", "bq", "bk",
-    "pa", "p0", "pj", "pq", "pk", "ca", "c0", "cj", "cq", "ck"};
+constexpr std::array<const char*, 21> kFaceOrder = {"ka", "hh", "k0", "kj", "kq", "kk", "ba",
+                                                    "b0", "bj", "bq", "bk", "pa", "p0", "pj",
+                                                    "pq", "pk", "ca", "c0", "cj", "cq", "ck"};
 
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -40,7 +40,9 @@ Control makeLabel(int left, int top, std::string caption, std::uint32_t color,
     return c;
 }
 
-Control makeMenu(std::string caption) { return makeControl(0, 0, 0, 0, std::move(caption)); }
+Control makeMenu(std::string caption) {
+    return makeControl(0, 0, 0, 0, std::move(caption));
+}
 
 }  // namespace
 
@@ -167,11 +169,16 @@ void Game::registerControls() {
     auto indexed = [](const char* base, int k) {
         return std::string(base) + "(" + std::to_string(k) + ")";
     };
-    for (int k = 1; k <= 3; ++k) addControl(indexed("pc1", k), pc1[k]);
-    for (int k = 1; k <= 3; ++k) addControl(indexed("com1", k), com1[k]);
-    for (int k = 0; k <= 3; ++k) addControl(indexed("com2", k), com2[k]);
-    for (int k = 1; k <= 3; ++k) addControl(indexed("com3", k), com3[k]);
-    for (int k = 0; k <= 3; ++k) addControl(indexed("Im", k), Im[k]);
+    for (int k = 1; k <= 3; ++k)
+        addControl(indexed("pc1", k), pc1[k]);
+    for (int k = 1; k <= 3; ++k)
+        addControl(indexed("com1", k), com1[k]);
+    for (int k = 0; k <= 3; ++k)
+        addControl(indexed("com2", k), com2[k]);
+    for (int k = 1; k <= 3; ++k)
+        addControl(indexed("com3", k), com3[k]);
+    for (int k = 0; k <= 3; ++k)
+        addControl(indexed("Im", k), Im[k]);
     addControl("m", m);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const std::string code = kFaceOrder[i];
@@ -203,7 +210,8 @@ void Game::registerControls() {
     addControl("l_denc2", l_denc2);
     addControl("Label6", Label6);
     addControl("l_denc3", l_denc3);
-    for (int s = 0; s < kSeats; ++s) addControl(indexed("Image2", s), Image2[s]);
+    for (int s = 0; s < kSeats; ++s)
+        addControl(indexed("Image2", s), Image2[s]);
     addControl("l_wm", l_wm);
     addControl("l_w1", l_w1);
     addControl("l_w2", l_w2);
@@ -278,7 +286,8 @@ void Game::registerTimers() {
     };
     Timer1 = addStep("Timer1", [this] { Timer1_Timer(); });
     Timer4 = addStep("Timer4", [this] { Timer4_Timer(); });
-    Timer5 = addStep("Timer5", [this] { Timer5_Timer(); }, timing::kTurnController, false);
+    Timer5 = addStep(
+        "Timer5", [this] { Timer5_Timer(); }, timing::kTurnController, false);
     Timer6 = addStep("Timer6", [this] { opponentTurn(1); });
     Timer7 = addStep("Timer7", [this] { opponentTurn(2); });
     Timer8 = addStep("Timer8", [this] { opponentTurn(3); });
@@ -289,11 +298,16 @@ void Game::registerTimers() {
             addStep("Timer" + std::to_string(number), [this, order] { flightStep(order); });
     }
     Timer25 = addStep("Timer25", [this] { Timer25_Timer(); });
-    Timer26 = free("Timer26", [this] { Timer26_Timer(); }, timing::kIconFrame, m_setup.decorations);
-    Timer27 = free("Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
-    Timer28 = free("Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
-    flightMove = free("flightMove", [] {}, 0, true);
-    pauseEnd = free("pauseEnd", [] {}, 0, true);
+    Timer26 = free(
+        "Timer26", [this] { Timer26_Timer(); }, timing::kIconFrame, m_setup.decorations);
+    Timer27 = free(
+        "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
+    Timer28 = free(
+        "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
+    flightMove = free(
+        "flightMove", [] {}, 0, true);
+    pauseEnd = free(
+        "pauseEnd", [] {}, 0, true);
 }
 
 void Game::command(std::function<void()> fn) {
@@ -320,13 +334,17 @@ void Game::command(std::function<void()> fn) {
     }
 }
 
-void Game::queueCommand(std::function<void()> fn) { m_pendingCommands.push_back(std::move(fn)); }
+void Game::queueCommand(std::function<void()> fn) {
+    m_pendingCommands.push_back(std::move(fn));
+}
 
 void Game::sendF2() {
     queueCommand([this] { start_Click(); });
 }
 
-void Game::beginLastingStep() { m_scheduler.setStepsHeld(true); }
+void Game::beginLastingStep() {
+    m_scheduler.setStepsHeld(true);
+}
 
 void Game::endLastingStep() {
     m_scheduler.setStepsHeld(false);
@@ -358,7 +376,7 @@ void Game::afterStep() {
     if (denc2 < 0) denc2 = 0;
     if (denc3 < 0) denc3 = 0;
     const std::array<Money, 6> values = {bank, denmy, denc1, denc2, denc3, stav};
-    const std::array<Control*, 6> labels = {&l_bank, &l_denmy, &l_denc1,
+    const std::array<Control*, 6> labels = {&l_bank,  &l_denmy, &l_denc1,
                                             &l_denc2, &l_denc3, &l_stavka};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i] != m_shownMoney[i] || labels[i]->caption.empty() ||
@@ -376,41 +394,71 @@ void Game::afterStep() {
 
 Control& Game::wordLabel(Seat seat) {
     switch (seat) {
-        case 1: return l_w1;
-        case 2: return l_w2;
-        case 3: return l_w3;
-        default: return l_wm;
+        case 1:
+            return l_w1;
+        case 2:
+            return l_w2;
+        case 3:
+            return l_w3;
+        default:
+            return l_wm;
     }
 }
 
 const char* Game::wordLabelCaption(Seat seat) {
     switch (seat) {
-        case 1: return "Слово Труса  -  ";
-        case 2: return "Слово Балбеса  -  ";
-        case 3: return "Слово Бывалого  -  ";
-        default: return "Ваше слово ... ";
+        case 1:
+            return "Слово Труса  -  ";
+        case 2:
+            return "Слово Балбеса  -  ";
+        case 3:
+            return "Слово Бывалого  -  ";
+        default:
+            return "Ваше слово ... ";
     }
 }
 
 Control& Game::card(Seat seat, int k) {
     switch (seat) {
-        case 1: return com1[k];
-        case 2: return com2[k];
-        case 3: return com3[k];
-        default: return pc1[k];
+        case 1:
+            return com1[k];
+        case 2:
+            return com2[k];
+        case 3:
+            return com3[k];
+        default:
+            return pc1[k];
     }
 }
 
 Money& Game::money(Seat seat) {
     switch (seat) {
-        case 1: return denc1;
-        case 2: return denc2;
-        case 3: return denc3;
-        default: return denmy;
+        case 1:
+            return denc1;
+        case 2:
+            return denc2;
+        case 3:
+            return denc3;
+        default:
+            return denmy;
     }
 }
 
-Form5& Game::nameEntry() { return *m_form5; }
+Form5& Game::nameEntry() {
+    return *m_form5;
+}
+
+void Game::showModal(WindowModel& window) {
+    m_openWindows.push_back(&window);
+    window.decorate(iconFrame, Lbl_time.caption, Lbl_date.caption);
+    m_platform.showModal(window);
+    m_openWindows.erase(std::find(m_openWindows.begin(), m_openWindows.end(), &window));
+}
+
+void Game::decorateOpenWindows() {
+    for (WindowModel* w : m_openWindows)
+        w->decorate(iconFrame, Lbl_time.caption, Lbl_date.caption);
+}
 
 std::string Game::faceOf(const std::string& code) {
     for (const char* face : kFaceOrder) {
@@ -470,8 +518,8 @@ bool Game::menu(const std::string& name) {
 
 bool Game::key(const std::string& keyName) {
     static const std::pair<const char*, const char*> shortcuts[] = {
-        {"F1", "hghg"},   {"F2", "start"},  {"F3", "rec"},    {"F4", "speed"},
-        {"F5", "ывпаы"},  {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
+        {"F1", "hghg"},      {"F2", "start"},   {"F3", "rec"},       {"F4", "speed"},
+        {"F5", "ывпаы"},     {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
         {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
     };
     for (const auto& [k, menuName] : shortcuts) {
@@ -481,9 +529,11 @@ bool Game::key(const std::string& keyName) {
     if (keyName.rfind("Alt+", 0) == 0) {
         // The accelerator: the letter after "&" in a visible button's caption.
         const std::string letter = keyName.substr(4);
-        const std::pair<Control*, const char*> buttons[] = {
-            {&Command3, "Command3"}, {&Command2, "Command2"}, {&Command10, "Command10"},
-            {&Command1, "Command1"}, {&Command9, "Command9"}};
+        const std::pair<Control*, const char*> buttons[] = {{&Command3, "Command3"},
+                                                            {&Command2, "Command2"},
+                                                            {&Command10, "Command10"},
+                                                            {&Command1, "Command1"},
+                                                            {&Command9, "Command9"}};
         for (const auto& [c, name] : buttons) {
             const auto amp = c->caption.find('&');
             if (amp == std::string::npos) continue;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/control.h"
@@ -35,7 +36,7 @@ struct GameSetup {
 };
 
 class Game : public WindowModel {
-public:
+  public:
     Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup = {});
     ~Game() override;
 
@@ -73,12 +74,22 @@ public:
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
     void forceNextDeal(const std::array<CardCode, 12>& codes) { m_forcedDeal = codes; }
 
+    // Shows one of the other windows modally through the platform; returns once it closed.
+    // While it is open it receives the decorations (see WindowModel::decorate).
+    void showModal(WindowModel& window);
+    // The windows shown now, the first opened first.
+    const std::vector<WindowModel*>& openWindows() const { return m_openWindows; }
+    // Passes the current icon frame and clock texts to every open window.
+    void decorateOpenWindows();
+
     // Form1 as a window model: a click on a control or a menu command by its name.
     bool click(const std::string& control) override;
     bool menu(const std::string& command);
     // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
     bool key(const std::string& keyName);
-    void closeBox() override { command([this] { Form_Unload(); }); }
+    void closeBox() override {
+        command([this] { Form_Unload(); });
+    }
 
     // ---- Start-up, new game, closing (table/start_up.cpp) -------------------------------
     void Form_Load();
@@ -169,28 +180,29 @@ public:
     // ====================================================================================
     // The table state. Names are the game's own; each field says what it holds.
     // ====================================================================================
-    Money denmy = 500;                     // the user's money
+    Money denmy = 500;                            // the user's money
     Money denc1 = 500, denc2 = 500, denc3 = 500;  // the money of Трус, Балбес, Бывалый
-    Money bank = 0;                        // the pot of the current deal
-    Money stav = 10;                       // the stake a call pays now
-    Seat xod = 0;                          // the seat whose turn it is
-    Seat xod1 = 0;                         // the first speaker of the current deal
-    int krug = 0;                          // the lap of the betting in this deal
-    int kolvo = 4;                         // how many seats are still in the deal
-    std::array<int, kSeats> score{};       // points of each hand; negative: out of the deal
-    int sl = 0;                            // the word code of the opponent speaking now
-    std::string slovo;                     // the word the opponent speaking now says
-    int dum = 1;                           // a random whole number 1..12, drawn for every step
-    Money moverMoney = 0;                  // the speaking opponent's money, for its strategy
-    int xx = 200;                          // dealing speed: twips a flying card moves per move
-    int X = 10200, Y = 720;                // twip position of the card in flight
-    std::int64_t gameStart = 0;            // steady clock instant at which the game began
-    std::string tnow;                      // elapsed time of the game, "hh:mm:ss"
-    std::string lll;                       // the text of the showdown's result
-    int nnn = 0;                           // records row the last won game entered, 0 none
-    int rsh = 6;                           // chosen card back, 1..6
-    int ssh = 0;                           // chosen table surface: 0 green, 1 oak, 2 blue, 3 black
-    int rico = 0;                          // counter of the icon animation
+    Money bank = 0;                               // the pot of the current deal
+    Money stav = 10;                              // the stake a call pays now
+    Seat xod = 0;                                 // the seat whose turn it is
+    Seat xod1 = 0;                                // the first speaker of the current deal
+    int krug = 0;                                 // the lap of the betting in this deal
+    int kolvo = 4;                                // how many seats are still in the deal
+    std::array<int, kSeats> score{};              // points of each hand; negative: out of the deal
+    int sl = 0;                                   // the word code of the opponent speaking now
+    std::string slovo;                            // the word the opponent speaking now says
+    int dum = 1;                     // a random whole number 1..12, drawn for every step
+    Money moverMoney = 0;            // the speaking opponent's money, for its strategy
+    int xx = 200;                    // dealing speed: twips a flying card moves per move
+    int X = 10200, Y = 720;          // twip position of the card in flight
+    std::int64_t gameStart = 0;      // steady clock instant at which the game began
+    std::string tnow;                // elapsed time of the game, "hh:mm:ss"
+    std::string lll;                 // the text of the showdown's result
+    int nnn = 0;                     // records row the last won game entered, 0 none
+    int rsh = 6;                     // chosen card back, 1..6
+    int ssh = 0;                     // chosen table surface: 0 green, 1 oak, 2 blue, 3 black
+    int rico = 0;                    // counter of the icon animation
+    std::string iconFrame = "ico0";  // the icon animation's current frame
 
     // The cards of the current deal (1-based like the deck positions they come from).
     std::array<std::int16_t, 43> deckOrder{};  // a permutation of 1..42 (entries 1..42)
@@ -213,19 +225,20 @@ public:
     // ====================================================================================
     // The table window's controls.
     // ====================================================================================
-    std::array<Control, 4> pc1, com1, com2, com3;  // cards of seats 0, 1, 2, 3 (1..3); com2(0) the back
-    std::array<Control, 4> Im;                     // the deck pile
-    Control m;                                     // scratch picture of the face lookup
-    std::array<Control, 21> faces;                 // face controls in face lookup order
-    std::array<Control, 2> Ico;                    // the two icon animation frames
+    std::array<Control, 4> pc1, com1, com2,
+        com3;                       // cards of seats 0, 1, 2, 3 (1..3); com2(0) the back
+    std::array<Control, 4> Im;      // the deck pile
+    Control m;                      // scratch picture of the face lookup
+    std::array<Control, 21> faces;  // face controls in face lookup order
+    std::array<Control, 2> Ico;     // the two icon animation frames
     Control Command1, Command2, Command3, Command10;  // the action buttons
     Control Frame1, Command4, Command5, Command9;     // the stake panel and its buttons
-    Control Shape1, Shape2;                          // red panels behind buttons and stake panel
-    Control Label1, Image3, l_bank;                  // the pot
-    Control Label5, Image4, l_stavka;                // the stake
+    Control Shape1, Shape2;                           // red panels behind buttons and stake panel
+    Control Label1, Image3, l_bank;                   // the pot
+    Control Label5, Image4, l_stavka;                 // the stake
     Control Label3, l_denmy, Label4, l_denc1, Label8, l_denc2, Label6, l_denc3;  // money
-    std::array<Control, 4> Image2;                   // money pictures of seats 0..3
-    Control l_wm, l_w1, l_w2, l_w3;                  // the word labels
+    std::array<Control, 4> Image2;   // money pictures of seats 0..3
+    Control l_wm, l_w1, l_w2, l_w3;  // the word labels
     // The game-time panel and the bottom strip.
     Control Shape3, Label14, Image9, l_timer;
     Control Label2, Image8, Label7, Label11, Image5, Label12, Label10, Image6, Lbl_date, Label9,
@@ -251,10 +264,10 @@ public:
     TimerId Timer1, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer25, Timer26, Timer27,
         Timer28;
     std::array<TimerId, 21> flightTimers{};  // Timer10 .. Timer20 at 10 .. 20
-    TimerId flightMove;     // the moves of the card in flight
-    TimerId pauseEnd;       // the end of an opponent's pause
+    TimerId flightMove;                      // the moves of the card in flight
+    TimerId pauseEnd;                        // the end of an opponent's pause
 
-private:
+  private:
     void registerControls();
     void registerTimers();
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
@@ -271,8 +284,9 @@ private:
     int m_pinnedDum = 0;
     std::array<Money, 6> m_shownMoney{};  // what the six money labels show now
     std::unique_ptr<Form5> m_form5;
+    std::vector<WindowModel*> m_openWindows;
 
-public:
+  public:
     // Set up by the deal step; the flight under way (see deal_animation.cpp).
     std::optional<std::array<CardCode, 12>> m_forcedDeal;
     struct Flight {

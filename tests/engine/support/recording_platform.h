@@ -12,7 +12,7 @@
 namespace trimba::testing {
 
 class RecordingPlatform : public Platform {
-public:
+  public:
     MsgAnswer messageBox(const MessageBoxRequest& request) override {
         boxes.push_back(request);
         if (onMessageBox) onMessageBox(request);

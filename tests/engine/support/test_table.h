@@ -18,7 +18,7 @@ namespace trimba::testing {
 
 // A fresh directory under the system's temporary directory, removed at the end.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return m_path; }
@@ -26,12 +26,12 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
 class TestTable {
-public:
+  public:
     explicit TestTable(std::uint64_t seed = 1, bool decorations = true);
 
     Game& game() { return *m_game; }
@@ -46,7 +46,7 @@ public:
     // Runs until the user's buttons wait for a click (or the limit passes).
     bool runUntilUserTurn(std::int64_t limitMs = 3600000);
 
-private:
+  private:
     TempDir m_dir;
     VirtualClock m_clock;
     Random m_random;
