@@ -1,0 +1,17 @@
+#pragma once
+// The one QApplication of the Qt view tests (run under the offscreen platform).
+
+#include <QApplication>
+#include <QFont>
+
+namespace trimba::testing {
+
+inline QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "windows_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace trimba::testing
