@@ -1,5 +1,7 @@
 // The dealing-speed window Form7 on the screen.
 
+#include <QKeyEvent>
+
 #include "settings/speed_window.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
@@ -16,12 +18,24 @@ class SpeedView final : public ModelDialog {
         setFocusPolicy(Qt::StrongFocus);  // the window itself holds the focus when no button does
         for (int k = 1; k <= 5; ++k)
             shape("Shape" + std::to_string(k), ShapeStyle{});
+        // No button is the window's default: Enter presses the button that holds the focus,
+        // and none when no speed is current.
         for (int k = 1; k <= 5; ++k)
-            button("Command" + std::to_string(k), timesFont(9.75));
+            button("Command" + std::to_string(k), timesFont(9.75))->setAutoDefault(false);
         onRefresh([this] { setBackground(QColor(0xF0, 0xF0, 0xF0), m_form.background.picture); });
         onShown([this] { focusCurrentSpeed(); });
         refresh();
         focusCurrentSpeed();
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+            event->accept();
+            return;
+        }
+        ModelDialog::keyPressEvent(event);
     }
 
   private:
