@@ -286,7 +286,10 @@ class Game : public WindowModel {
     int m_stepDepth = 0;
     bool m_ended = false;
     int m_pinnedDum = 0;
-    std::array<Money, 6> m_shownMoney{};  // what the six money labels show now
+    // What the six money labels show now; none of them shows a value before the first tick.
+    std::array<Money, 6> m_shownMoney{kNotShown, kNotShown, kNotShown,
+                                      kNotShown, kNotShown, kNotShown};
+    static constexpr Money kNotShown = -2147483647 - 1;
     std::unique_ptr<Form5> m_form5;
     std::vector<WindowModel*> m_openWindows;
 
