@@ -161,7 +161,13 @@ void ModelDialog::forward(const std::string& name) {
 }
 
 void ModelDialog::finishIfClosed() {
-    if (m_model.isOpen() || m_finished) return;
+    // The view may be made before the model is shown: it finishes only once the model it
+    // has seen open is closed.
+    if (m_model.isOpen()) {
+        m_seenOpen = true;
+        return;
+    }
+    if (!m_seenOpen || m_finished) return;
     m_finished = true;
     m_timer.stop();
     QDialog::done(QDialog::Accepted);

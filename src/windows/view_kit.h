@@ -166,6 +166,7 @@ class ModelDialog : public QDialog {
     QColor m_backColor = QColor(0xF0, 0xF0, 0xF0);
     std::string m_backPicture;
     std::string m_cursorFrame;
+    bool m_seenOpen = false;
     bool m_finished = false;
 };
 
