@@ -45,7 +45,9 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     if (targetRefusesWriting(path)) return false;
     const std::string temp = path + ".tmp";
     std::error_code ec;
-    fs::remove(temp, ec);  // a leftover of an interrupted write; a folder there stays and fails
+    // A leftover of an interrupted write goes; anything else there makes the write fail.
+    const fs::file_status leftover = fs::symlink_status(temp, ec);
+    if (fs::is_regular_file(leftover) || fs::is_symlink(leftover)) fs::remove(temp, ec);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
     const bool written = writeAll(f, bytes);
@@ -54,7 +56,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
         fs::rename(temp, path, ec);
         if (!ec) return true;
     }
-    fs::remove(temp, ec);
+    if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
     return false;
 }
 

@@ -7,14 +7,14 @@ namespace trimba {
 
 namespace {
 
-constexpr char32_t kNone = 0xFFFD;
+constexpr char32_t kMalformed = 0xFFFD;
 
 // The characters of the bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
 constexpr std::array<char32_t, 64> kUpper = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    kNone,  0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
     0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
@@ -31,7 +31,6 @@ char32_t decodeByte(unsigned char b) {
 int encodeChar(char32_t c) {
     if (c < 0x80) return static_cast<int>(c);
     if (c >= 0x0410 && c <= 0x044F) return static_cast<int>(0xC0 + (c - 0x0410));
-    if (c == kNone) return -1;
     for (std::size_t i = 0; i < kUpper.size(); ++i)
         if (kUpper[i] == c) return static_cast<int>(0x80 + i);
     return -1;
@@ -70,24 +69,24 @@ char32_t nextChar(std::string_view s, std::size_t& pos) {
         c = lead & 0x07;
     } else {
         ++pos;
-        return kNone;
+        return kMalformed;
     }
     if (pos + len > s.size()) {
         ++pos;
-        return kNone;
+        return kMalformed;
     }
     for (std::size_t k = 1; k < len; ++k) {
         const unsigned char b = static_cast<unsigned char>(s[pos + k]);
         if ((b & 0xC0) != 0x80) {
             ++pos;
-            return kNone;
+            return kMalformed;
         }
         c = (c << 6) | (b & 0x3F);
     }
     constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
     if (c < kSmallest[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
         ++pos;
-        return kNone;
+        return kMalformed;
     }
     pos += len;
     return c;

@@ -3,9 +3,10 @@
 // game holds.
 //
 // Bytes 0x00..0x7F are ASCII, 0xC0..0xFF the Russian letters А..я, and 0x80..0xBF the
-// other letters and signs of the code page. The byte 0x98 has no character: it is read as
-// U+FFFD (the replacement character), so a stray byte shows as such and harms nothing.
-// A character the code page cannot hold (U+FFFD among them) is written as "?".
+// other letters and signs of the code page. The byte 0x98 has no character of its own: like
+// Windows, we read it as the control character U+0098 and write that back as 0x98, so any
+// file (one in UTF-8, where 0x98 is common, among them) comes back byte for byte when the
+// game rewrites it. A character the code page cannot hold is written as "?".
 
 #include <string>
 #include <string_view>

@@ -22,6 +22,8 @@ Control place(int left, int top, int width, int height, std::string caption = {}
 bool allowedInName(const std::string& character) {
     const unsigned char lead = static_cast<unsigned char>(character[0]);
     if (lead < 0x20 || lead == 0x7F) return false;
+    if (lead == 0xC2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xA0)
+        return false;  // U+0080..U+009F
     return fitsCp1251(character);
 }
 
