@@ -30,7 +30,6 @@ Form2::Form2(Game& game) : WindowModel("Form2"), m_game(game) {
         addControl("Shape" + std::to_string(n), Shape[n]);
     for (int n = 1; n <= 6; ++n)
         addControl("Image" + std::to_string(n), Image[n]);
-    cursor = game.iconFrame;
     Timer1 = game.scheduler().add("Form2.Timer1", TimerKind::Free, [this] { Timer1_Timer(); });
 }
 
