@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -15,6 +16,9 @@
 #include "base/clock.h"
 #include "base/platform.h"
 #include "base/random.h"
+#include "records/name_entry_window.h"
+#include "records/records_window.h"
+#include "settings/card_back_window.h"
 #include "settings/information_windows.h"
 #include "settings/speed_window.h"
 #include "table/game.h"
@@ -70,12 +74,27 @@ int main(int argc, char** argv) {
     QuietPlatform platform;
     VirtualClock clock;
     Random random(1);
-    Game game(platform, clock, random);
+    QTemporaryDir files;  // the records file with its preset rows
+    GameSetup setup;
+    setup.directory = files.path().toStdString();
+    setup.decorations = false;
+    Game game(platform, clock, random, setup);
+    game.record1();
     game.Lbl_time.caption = "10:00:00";
     game.Lbl_date.caption = "01.01.2026";
 
     bool ok = true;
     const auto path = [&](const char* name) { return dir + "/" + name + ".png"; };
+    {
+        Form2 w(game);
+        ok &= shoot(w, game, path("Form2"));
+    }
+    {
+        game.nnn = 2;
+        Form3 w(game);
+        ok &= shoot(w, game, path("Form3"));
+    }
+    ok &= shoot(game.nameEntry(), game, path("Form5"));
     {
         Form7 w(game);
         ok &= shoot(w, game, path("Form7"));

@@ -5,6 +5,9 @@
 namespace trimba {
 
 void registerWindowViews() {
+    registerModalView("Form2", views::makeCardBackView);
+    registerModalView("Form3", views::makeRecordsView);
+    registerModalView("Form5", views::makeNameEntryView);
     registerModalView("Form4", views::makeAdvertisementView);
     registerModalView("Form6", views::makeRulesView);
     registerModalView("Form7", views::makeSpeedView);

@@ -16,6 +16,9 @@ void registerWindowViews();
 
 namespace views {
 
+std::unique_ptr<QDialog> makeCardBackView(WindowModel& window, Game& game, QWidget* parent);
+std::unique_ptr<QDialog> makeRecordsView(WindowModel& window, Game& game, QWidget* parent);
+std::unique_ptr<QDialog> makeNameEntryView(WindowModel& window, Game& game, QWidget* parent);
 std::unique_ptr<QDialog> makeSpeedView(WindowModel& window, Game& game, QWidget* parent);
 std::unique_ptr<QDialog> makeRulesView(WindowModel& window, Game& game, QWidget* parent);
 std::unique_ptr<QDialog> makeAboutView(WindowModel& window, Game& game, QWidget* parent);
