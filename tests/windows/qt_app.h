@@ -10,8 +10,9 @@ inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "windows_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down among the other static objects at exit crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 }  // namespace trimba::testing
