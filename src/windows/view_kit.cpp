@@ -247,12 +247,13 @@ QLabel* ModelDialog::label(const std::string& name, const LabelStyle& style, QWi
     l->setWordWrap(style.wordWrap);
     l->setTextFormat(Qt::PlainText);
     l->setToolTip(style.toolTip);
-    if (style.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    if (style.background) {
-        l->setAutoFillBackground(true);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, *style.background);
-        l->setPalette(pal);
+    if (style.border || style.background) {
+        // A black border whatever the colour of the text, which marks a row.
+        QString sheet = QStringLiteral("QLabel {");
+        if (style.border) sheet += QStringLiteral(" border: 1px solid black;");
+        if (style.background)
+            sheet += QStringLiteral(" background-color: %1;").arg(style.background->name());
+        l->setStyleSheet(sheet + QStringLiteral(" }"));
     }
     Control& c = control(name);
     bind([this, l, &c, autoSize = c.width == 0] {
