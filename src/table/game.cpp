@@ -379,8 +379,7 @@ void Game::afterStep() {
     const std::array<Control*, 6> labels = {&l_bank,  &l_denmy, &l_denc1,
                                             &l_denc2, &l_denc3, &l_stavka};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] != m_shownMoney[i] || labels[i]->caption.empty() ||
-            labels[i]->caption == "100 $") {
+        if (values[i] != m_shownMoney[i]) {
             m_shownMoney[i] = values[i];
             labels[i]->caption = formatMoney(values[i]);
         }

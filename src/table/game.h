@@ -132,8 +132,12 @@ class Game : public WindowModel {
     void Command1_Click();
     // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
     void opponentTurn(Seat seat);
+    // The end of an opponent's pause: the turn passes on and the controller resumes.
+    void endOfPause();
     void Strategia1();
     void Strategia2();
+    // Rewrites the six money labels with the amounts now held.
+    void rewriteMoneyLabels();
 
     // ---- Showdown (showdown/) ------------------------------------------------------------
     void Timer25_Timer();
@@ -288,7 +292,10 @@ class Game : public WindowModel {
     int m_stepDepth = 0;
     bool m_ended = false;
     int m_pinnedDum = 0;
-    std::array<Money, 6> m_shownMoney{};  // what the six money labels show now
+    // What the six money labels show now; none of them shows a value before the first tick.
+    std::array<Money, 6> m_shownMoney{kNotShown, kNotShown, kNotShown,
+                                      kNotShown, kNotShown, kNotShown};
+    static constexpr Money kNotShown = -2147483647 - 1;
     std::unique_ptr<Form5> m_form5;
     std::vector<WindowModel*> m_openWindows;
 
