@@ -225,6 +225,12 @@ TEST(NewGame, NothingOfTheInterruptedDealRunsInTheNewOne) {
         {"the next flight asked for",
          [](Game& g) { return g.scheduler().armed(g.flightTimers[13]); }, 4},
         {"the deal step asked for", [](Game& g) { return g.scheduler().armed(g.Timer1); }, 12},
+        {"an opponent's pause under way",
+         [](Game& g) {
+             if (g.Command3.enabled && g.Command3.visible) g.click("Command3");
+             return g.scheduler().armed(g.pauseEnd);
+         },
+         12},
         {"Трус's first card asked for", [](Game& g) { return g.scheduler().armed(g.Timer9); }, 0},
     };
     for (const Case& c : cases) {
