@@ -39,30 +39,43 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
     beginLastingStep();
     X = kOriginX;
     Y = kOriginY;
+    m_flight.card = &card;
+    m_flight.tx = tx;
+    m_flight.ty = ty;
+    m_flight.diagonal = diagonal;
+    m_flight.then = std::move(then);
+    m_flight.moves = 0;
     // A speed that is not positive (a damaged options file) would never arrive.
-    m_flight = Flight{&card, tx, ty, diagonal, std::move(then), 0, xx > 0 ? xx : kDefaultStep};
-    m_scheduler.setHandler(flightMove, [this] {
-        if (ended() || m_flight.card == nullptr) return;
-        X -= m_flight.step;
-        if (m_flight.diagonal) Y += m_flight.step;
-        if (X < m_flight.tx) X = m_flight.tx;
-        if (Y > m_flight.ty) Y = m_flight.ty;
-        m_flight.card->left = X;
-        m_flight.card->top = Y;
-        ++m_flight.moves;
-        if (X != m_flight.tx || Y != m_flight.ty) return;
-        m_scheduler.setInterval(flightMove, 0);
-        X = kOriginX;
-        Y = kOriginY;
-        m_flight.card = nullptr;
-        auto next = std::move(m_flight.then);
-        m_flight.then = nullptr;
-        // The next step is asked for before the table is free again, so that a command
-        // waiting for the flight (a new game) finds it and can cancel it.
-        if (next) next();
-        endLastingStep();
-    });
+    m_flight.step = xx > 0 ? xx : kDefaultStep;
+    // The moves' handler is given once: a flight may start while the previous one's handler
+    // is still on the stack (a modal opened by a command that waited for it).
+    if (!m_flight.handlerGiven) {
+        m_scheduler.setHandler(flightMove, [this] { moveCardInFlight(); });
+        m_flight.handlerGiven = true;
+    }
     m_scheduler.setInterval(flightMove, timing::kFlightMove);
+}
+
+void Game::moveCardInFlight() {
+    if (ended() || m_flight.card == nullptr) return;
+    X -= m_flight.step;
+    if (m_flight.diagonal) Y += m_flight.step;
+    if (X < m_flight.tx) X = m_flight.tx;
+    if (Y > m_flight.ty) Y = m_flight.ty;
+    m_flight.card->left = X;
+    m_flight.card->top = Y;
+    ++m_flight.moves;
+    if (X != m_flight.tx || Y != m_flight.ty) return;
+    m_scheduler.setInterval(flightMove, 0);
+    X = kOriginX;
+    Y = kOriginY;
+    m_flight.card = nullptr;
+    auto next = std::move(m_flight.then);
+    m_flight.then = nullptr;
+    // The next step is asked for before the table is free again, so that a command that
+    // waited for the flight (a new game) finds it and can cancel it.
+    if (next) next();
+    endLastingStep();
 }
 
 void Game::cancelFlight() {

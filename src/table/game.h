@@ -112,6 +112,8 @@ class Game : public WindowModel {
     void startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then);
     // Stops a flight under way where it is (a new game); X and Y go back to the deal origin.
     void cancelFlight();
+    // One move of the card in flight (the timer flightMove).
+    void moveCardInFlight();
     // The face lookup: the picture name of a code's face control ("" when none matches).
     static std::string faceOf(const std::string& code);
 
@@ -308,7 +310,8 @@ class Game : public WindowModel {
         bool diagonal = true;
         std::function<void()> then;
         int moves = 0;  // the moves made so far by the card in flight (or the last one)
-        int step = 200;
+        int step = 200;             // twips per move of this flight
+        bool handlerGiven = false;  // flightMove already calls moveCardInFlight
     } m_flight;
     Seat m_pausedSeat = 0;  // the opponent whose pause is under way
 };

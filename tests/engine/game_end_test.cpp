@@ -264,5 +264,28 @@ TEST(NewGame, NothingOfTheInterruptedDealRunsInTheNewOne) {
     }
 }
 
+TEST(NewGame, F2PressedDuringAFlightWaitsForItAndThenCancelsTheRest) {
+    Table d;
+    Game& g = d.g;
+    auto& platform = d.t.platform();
+    d.start();
+    ASSERT_TRUE(d.t.runUntil([&] { return g.m_flight.card == &g.com3[1]; }));
+    // While the question is open the deal goes on: the user's first card flies.
+    platform.onMessageBox = [&](const MessageBoxRequest&) {
+        EXPECT_FALSE(g.lastingStepUnderWay());
+        d.t.runUntil([&] { return g.m_flight.card == &g.pc1[1] && g.m_flight.moves == 5; });
+    };
+    platform.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(g.key("F2"));
+    EXPECT_TRUE(platform.boxes.empty());  // it waits for the card in the air
+
+    ASSERT_TRUE(d.runDeal());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    // Four flights of the old deal, the question's click, twelve flights of the new one.
+    EXPECT_EQ(d.sounds("1.dll"), 17);
+    EXPECT_EQ(d.money(), (std::array<Money, kSeats>{490, 490, 490, 490}));
+    EXPECT_EQ(g.bank, 40);
+}
+
 }  // namespace
 }  // namespace trimba
