@@ -180,6 +180,10 @@ TEST(NewGame, TheAnswerDecidesBetweenANewGameNothingAndTheEnd) {
         d.setMoney({77, 320, c.denc2, 490});
         g.xod = 2;
         g.bank = 90;
+        // What the interrupted betting showed: the stake panel and an opponent's word.
+        g.Frame1.visible = g.Shape2.visible = true;
+        g.l_w2.visible = true;
+        g.l_w2.caption = std::string(Game::wordLabelCaption(2)) + "пас.";
         const std::string tnow = g.tnow;
         d.t.platform().answers = {c.answer};
         d.t.platform().sounds.clear();
@@ -207,6 +211,10 @@ TEST(NewGame, TheAnswerDecidesBetweenANewGameNothingAndTheEnd) {
         EXPECT_EQ(g.bank, 40);
         EXPECT_EQ(g.xod, 0);
         EXPECT_EQ(g.xod1, 0);
+        EXPECT_FALSE(g.Frame1.visible);
+        EXPECT_FALSE(g.Shape2.visible);
+        EXPECT_FALSE(g.l_w2.visible);
+        EXPECT_EQ(g.l_w2.caption, Game::wordLabelCaption(2));
         EXPECT_EQ(d.sounds("1.dll"), 13);  // the question's click and twelve flights
     }
 }
