@@ -47,12 +47,6 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
     m_flight.moves = 0;
     // A speed that is not positive (a damaged options file) would never arrive.
     m_flight.step = xx > 0 ? xx : kDefaultStep;
-    // The moves' handler is given once: a flight may start while the previous one's handler
-    // is still on the stack (a modal opened by a command that waited for it).
-    if (!m_flight.handlerGiven) {
-        m_scheduler.setHandler(flightMove, [this] { moveCardInFlight(); });
-        m_flight.handlerGiven = true;
-    }
     m_scheduler.setInterval(flightMove, timing::kFlightMove);
 }
 

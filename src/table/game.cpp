@@ -304,10 +304,13 @@ void Game::registerTimers() {
         "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
     Timer28 = free(
         "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
+    // The moves of a card in flight and the end of an opponent's pause. Their handlers are
+    // given once, so that a lasting step that begins while the previous one's handler is still
+    // on the stack (a modal opened by a command that waited for it) cannot swap them.
     flightMove = free(
-        "flightMove", [] {}, 0, true);
+        "flightMove", [this] { moveCardInFlight(); }, 0, true);
     pauseEnd = free(
-        "pauseEnd", [] {}, 0, true);
+        "pauseEnd", [this] { endOfPause(); }, 0, true);
 }
 
 void Game::command(std::function<void()> fn) {

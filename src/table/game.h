@@ -27,7 +27,6 @@
 namespace trimba {
 
 class Form5;
-class WordChoice;
 
 // How a Game is built: where its files lie and whether the decorations run.
 struct GameSetup {
@@ -309,9 +308,8 @@ class Game : public WindowModel {
         int tx = 0, ty = 0;
         bool diagonal = true;
         std::function<void()> then;
-        int moves = 0;  // the moves made so far by the card in flight (or the last one)
-        int step = 200;             // twips per move of this flight
-        bool handlerGiven = false;  // flightMove already calls moveCardInFlight
+        int moves = 0;   // the moves made so far by the card in flight (or the last one)
+        int step = 200;  // twips per move of this flight
     } m_flight;
     Seat m_pausedSeat = 0;  // the opponent whose pause is under way
 };
