@@ -139,6 +139,8 @@ class Game : public WindowModel {
     void Strategia2();
     // Rewrites the six money labels with the amounts now held.
     void rewriteMoneyLabels();
+    // Writes the money labels: all of them, or those whose amount changed since.
+    void showMoney(bool rewriteAll);
 
     // ---- Showdown (showdown/) ------------------------------------------------------------
     void Timer25_Timer();

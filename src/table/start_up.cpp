@@ -1,4 +1,3 @@
-#include "base/money_format.h"
 #include "settings/information_windows.h"
 #include "table/game.h"
 
@@ -77,10 +76,7 @@ void Game::start_Click() {
     }
     cancelPendingSteps(*this);
     beginGame(*this);
-    l_denmy.caption = formatMoney(denmy);
-    l_denc1.caption = formatMoney(denc1);
-    l_denc2.caption = formatMoney(denc2);
-    l_denc3.caption = formatMoney(denc3);
+    rewriteMoneyLabels();
     rub.enabled = true;
     startClock(*this);
     m_scheduler.request(Timer4);
