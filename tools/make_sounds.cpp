@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
+// Silence after every sound: some players cut off the last fraction of a second of a sound,
+// which would end it with a click instead of its fade.
+constexpr double kTail = 0.2;
 
 using Samples = std::vector<double>;
 
@@ -158,17 +161,17 @@ Samples fanfare() {
 
 // 3: a welcoming chime: two bells, a fifth apart, the second ringing out.
 Samples chime() {
-    Samples s = silence(1.4);
-    addBell(s, 0.0, 0.9, note(G5), 0.6);
-    addBell(s, 0.22, 1.15, note(C6), 0.7);
-    addBell(s, 0.22, 1.15, note(E6), 0.2);
+    Samples s = silence(1.3);
+    addBell(s, 0.0, 0.85, note(G5), 0.6);
+    addBell(s, 0.2, 1.1, note(C6), 0.7);
+    addBell(s, 0.2, 1.1, note(E6), 0.2);
     normalise(s, 0.65);
     return s;
 }
 
 // 4: a lost game: four notes falling, the last sliding down and fading.
 Samples fall() {
-    Samples s = silence(1.45);
+    Samples s = silence(1.3);
     const int steps[] = {G4, F4, E4};
     for (int k = 0; k < 3; ++k) {
         Tone t{0.25 * k, 0.28, note(steps[k]), 0.5};
@@ -177,9 +180,9 @@ Samples fall() {
         t.partials = {1.0, 0.5, 0.3, 0.15};
         addTone(s, t);
     }
-    Tone last{0.75, 0.7, note(E4 - 1), 0.5};
+    Tone last{0.75, 0.55, note(E4 - 1), 0.5};
     last.attack = 0.02;
-    last.release = 0.35;
+    last.release = 0.3;
     last.partials = {1.0, 0.5, 0.3, 0.15};
     last.vibrato = 0.012;
     last.glide = 2.0;
@@ -288,7 +291,9 @@ int main(int argc, char** argv) {
                               chord(), pageTurn(), opponentWins()};
     for (int k = 0; k < 7; ++k) {
         const std::string path = folder + "/" + std::to_string(k + 1) + ".dll";
-        const std::string bytes = waveFile(sounds[k]);
+        Samples padded = sounds[k];
+        padded.resize(padded.size() + static_cast<size_t>(kTail * kRate), 0.0);
+        const std::string bytes = waveFile(padded);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         file.close();
