@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "windows/art/drawing.h"
 
@@ -82,7 +84,7 @@ Rgb woodAt(double u, double v) {
         core = std::max(core, std::exp(-e * e * 1.4));
     }
     const double ring = 0.5 + 0.5 * std::sin(2 * 3.14159265358979 * w);
-    const double late = std::pow(ring, 5.0);  // thin dark late-wood lines
+    const double late = ring * ring * ring * ring * ring;  // thin dark late-wood lines
 
     const Rgb light{0xD2, 0xA0, 0x68}, mid{0xB8, 0x84, 0x4E}, dark{0x7E, 0x4E, 0x26},
         knot{0x55, 0x30, 0x16};
@@ -112,14 +114,28 @@ QImage woodImage(QSize deviceSize, QSizeF logicalSize) {
     QImage image(deviceSize, QImage::Format_RGB32);
     if (image.isNull() || logicalSize.isEmpty()) return {};
     const double sx = kDesignWidth / deviceSize.width(), sy = kDesignHeight / deviceSize.height();
-    for (int y = 0; y < deviceSize.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) * sy;
-        for (int x = 0; x < deviceSize.width(); ++x) {
-            const Rgb c = woodAt((x + 0.5) * sx, v);
-            line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));
+    const int height = deviceSize.height(), width = deviceSize.width();
+    uchar* const bits = image.bits();  // detached here, once, before the workers start
+    const qsizetype stride = image.bytesPerLine();
+    // Every pixel depends on its position alone, so bands of rows are computed side by side.
+    auto rows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            const double v = (y + 0.5) * sy;
+            for (int x = 0; x < width; ++x) {
+                const Rgb c = woodAt((x + 0.5) * sx, v);
+                line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));
+            }
         }
-    }
+    };
+    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int band = (height + workers - 1) / workers;
+    std::vector<std::thread> threads;
+    for (int k = 1; k < workers; ++k)
+        threads.emplace_back(rows, std::min(height, k * band), std::min(height, (k + 1) * band));
+    rows(0, std::min(height, band));
+    for (std::thread& t : threads)
+        t.join();
     return image;
 }
 
