@@ -90,7 +90,9 @@ bool Scheduler::dispatchOne(std::int64_t now) {
     if (best < 0) return false;
     // Armed again for its next period before it runs; the handler may stop or re-arm it.
     rearm(best);
+    m_last = best;
     m_entries[best].handler();
+    m_last = best;  // a modal loop inside the handler may have dispatched others
     return true;
 }
 

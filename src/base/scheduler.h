@@ -59,6 +59,8 @@ class Scheduler {
     std::int64_t nextDue() const;
     // Runs the earliest timer due at or before `now`; false when none is due.
     bool dispatchOne(std::int64_t now);
+    // The timer that the latest dispatchOne at this level ran (-1 before any).
+    TimerId lastDispatched() const { return m_last; }
 
   private:
     struct Entry {
@@ -82,6 +84,7 @@ class Scheduler {
     std::vector<TimerId> m_armed;  // the armed timers, few at any time
     std::uint64_t m_order = 0;
     bool m_stepsHeld = false;
+    TimerId m_last = -1;
 };
 
 }  // namespace trimba

@@ -372,9 +372,12 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    if (denc1 < 0) denc1 = 0;
-    if (denc2 < 0) denc2 = 0;
-    if (denc3 < 0) denc3 = 0;
+    for (Money* m : {&denc1, &denc2, &denc3}) {
+        if (*m < 0) {
+            moneyCreated -= *m;
+            *m = 0;
+        }
+    }
     const std::array<Money, 6> values = {bank, denmy, denc1, denc2, denc3, stav};
     const std::array<Control*, 6> labels = {&l_bank,  &l_denmy, &l_denc1,
                                             &l_denc2, &l_denc3, &l_stavka};
