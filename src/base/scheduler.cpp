@@ -30,6 +30,10 @@ TimerId Scheduler::find(const std::string& name) const {
     return -1;
 }
 
+void Scheduler::setHandler(TimerId id, std::function<void()> handler) {
+    m_entries[id].handler = std::move(handler);
+}
+
 void Scheduler::setInterval(TimerId id, int ms) {
     Entry& e = m_entries[id];
     if (!e.alive) return;

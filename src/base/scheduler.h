@@ -39,6 +39,9 @@ class Scheduler {
     // Disarms a timer for good (a closed window's timer). Safe inside the timer's own handler.
     void remove(TimerId id);
 
+    // Gives a timer another handler (the continuation of a lasting step). Not to be called
+    // from inside that timer's own handler.
+    void setHandler(TimerId id, std::function<void()> handler);
     void setInterval(TimerId id, int ms);
     void setEnabled(TimerId id, bool enabled);
     void request(TimerId id) { setInterval(id, 1); }

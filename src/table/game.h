@@ -127,8 +127,12 @@ class Game : public WindowModel {
     void Command1_Click();
     // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
     void opponentTurn(Seat seat);
+    // The end of an opponent's pause: the turn passes on and the controller resumes.
+    void endOfPause();
     void Strategia1();
     void Strategia2();
+    // Rewrites the six money labels with the amounts now held.
+    void rewriteMoneyLabels();
 
     // ---- Showdown (showdown/) ------------------------------------------------------------
     void Timer25_Timer();
