@@ -72,9 +72,6 @@ void Game::opponentTurn(Seat seat) {
     // else of the game runs meanwhile.
     m_pausedSeat = seat;
     beginLastingStep();
-    m_scheduler.setHandler(pauseEnd, [this] {
-        if (!ended()) endOfPause();
-    });
     m_scheduler.setInterval(pauseEnd, timing::kPauseUnit - m_clock.wallNow().millisecond);
 }
 

@@ -127,24 +127,30 @@ class GameRun {
 
     GameResult play() {
         Game& g = *m_game;
-        step(-1, [&g] {
-            g.command([&g] { g.Form_Load(); });
-            g.command([&g] { g.Form_Activate(kTableHeightTwips); });
-        });
+        m_prev = Snapshot::of(g);
+        g.command([&g] { g.Form_Load(); });
+        g.command([&g] { g.Form_Activate(kTableHeightTwips); });
+        check(-1);
         Scheduler& scheduler = g.scheduler();
-        bool justActed = false;
+        bool mayAct = true;
         while (!g.ended()) {
-            if (!justActed && userButtonsWait(g)) {
-                step(-1, [this] { actForUser(*m_game, m_user, m_policyRandom); });
-                justActed = true;
+            if (mayAct && userButtonsWait(g)) {
+                actForUser(g, m_user, m_policyRandom);
+                check(-1);
+                mayAct = false;  // a step runs before the user's seat acts again
                 continue;
             }
-            justActed = false;
             const std::int64_t due = scheduler.nextDue();
             if (due > m_clock.steadyMs() + kQuietLimitMs)
                 fail("the game stands still for an hour: nothing is due and the user is not asked");
             m_clock.advanceTo(due);
-            step(0, [&] { scheduler.dispatchOne(m_clock.steadyMs()); });
+            scheduler.dispatchOne(due);
+            const TimerId id = scheduler.lastDispatched();
+            // A move of a card in flight touches no money and no turn; the next step's checks
+            // would see it if it did.
+            if (id == g.flightMove) continue;
+            check(id);
+            mayAct = true;
             if (m_result.deals > kMaxDeals)
                 fail("the game did not end within " + std::to_string(kMaxDeals) + " deals");
         }
@@ -158,19 +164,13 @@ class GameRun {
     }
 
   private:
-    // Runs one step (a dispatched timer, kind 0, or a command, kind -1) and checks the table.
-    template <typename F>
-    void step(int kind, F&& run) {
+    // Checks the table after a step (a dispatched timer, or -1 for a command) against the
+    // table after the step checked before it.
+    void check(TimerId id) {
         Game& g = *m_game;
-        const Snapshot before = Snapshot::of(g);
-        run();
-        const TimerId id = kind == 0 ? g.scheduler().lastDispatched() : -1;
-        check(id, before);
-    }
-
-    void check(TimerId id, const Snapshot& before) {
-        Game& g = *m_game;
+        const Snapshot before = m_prev;
         const Snapshot after = Snapshot::of(g);
+        m_prev = after;
 
         if (id == g.Timer1) {
             ++m_result.deals;
@@ -188,8 +188,12 @@ class GameRun {
         // The books: the money of the table changes only by what the rules create or remove.
         const std::int64_t created = after.created - before.created;
         const std::int64_t removed = created - (after.total() - before.total());
+        // A seat is put out of the game by the steps that gather and deal the cards.
+        const bool dealing =
+            id == g.Timer9 ||
+            std::find(g.flightTimers.begin(), g.flightTimers.end(), id) != g.flightTimers.end();
         std::int64_t putOut = 0;
-        for (int s = 0; s < kSeats; ++s)
+        for (int s = 0; s < kSeats && dealing; ++s)
             if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
                 putOut += before.money[s];
         const bool oddDollar = id == g.Timer25 && m_lastSplit && before.bank % 2 != 0;
@@ -197,7 +201,8 @@ class GameRun {
             std::ostringstream what;
             what << "the books do not balance: the table held " << before.total() << " $, then "
                  << after.total() << " $, " << created << " $ created, " << putOut
-                 << " $ of seats put out";
+                 << " $ of seats put out, in the step "
+                 << (id >= 0 ? g.scheduler().name(id) : std::string("of a user command"));
             fail(what.str());
         }
         m_result.moneyRemoved += removed;
@@ -263,6 +268,7 @@ class GameRun {
     std::unique_ptr<Game> m_game;
     GameResult m_result;
     Hash m_hash;
+    Snapshot m_prev;
     bool m_betting = false;
     bool m_lastSplit = false;
     Seat m_turnOf = 0;
@@ -272,8 +278,14 @@ class GameRun {
 class WorkDirectory {
   public:
     explicit WorkDirectory(int job) {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("trimba-sim-" + std::to_string(::getpid()) + "-" + std::to_string(job));
+        // In memory where the system offers it: the games' files are thrown away, and
+        // writing them to a disk (the game syncs every file it writes) would cost more than
+        // the games themselves.
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+        m_path = base / ("trimba-sim-" + std::to_string(::getpid()) + "-" + std::to_string(job));
         std::filesystem::create_directories(m_path);
     }
     ~WorkDirectory() {

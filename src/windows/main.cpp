@@ -1,2 +1,4 @@
 // The desktop game. Not built yet.
-int main() { return 0; }
+int main() {
+    return 0;
+}
