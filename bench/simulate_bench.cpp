@@ -9,7 +9,13 @@
 namespace {
 
 void BM_WholeGames(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "trimba-bench";
+    // In memory where the system offers it, as `simulate` does: the game syncs every file
+    // it writes.
+    std::error_code shm;
+    const auto dir =
+        (std::filesystem::is_directory("/dev/shm", shm) ? std::filesystem::path("/dev/shm")
+                                                        : std::filesystem::temp_directory_path()) /
+        "trimba-bench";
     std::filesystem::create_directories(dir);
     std::int64_t deals = 0;
     int game = 0;
@@ -28,7 +34,8 @@ BENCHMARK(BM_WholeGames)->Unit(benchmark::kMillisecond);
 
 void BM_SimulateJobs(benchmark::State& state) {
     trimba::sim::SimulateOptions options;
-    options.games = 32;
+    options.games = 64;
+    options.user = trimba::sim::UserPolicy::Strategy;
     options.jobs = static_cast<int>(state.range(0));
     std::int64_t deals = 0;
     for (auto _ : state) {
