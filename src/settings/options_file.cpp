@@ -58,7 +58,10 @@ std::optional<std::array<int, 3>> parseOptions(const std::string& text) {
 
 // A value as the numeric print writes it: a blank or "-" for the sign, digits, a blank.
 std::string printed(int value) {
-    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " \r\n";
+    std::string text(1, value < 0 ? '-' : ' ');
+    text += std::to_string(std::abs(value));
+    text += " \r\n";
+    return text;
 }
 
 }  // namespace
