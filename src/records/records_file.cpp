@@ -87,8 +87,7 @@ void Game::save() {
     for (int j = 1; j <= kRecordRows; ++j)
         bytes += utf8ToCp1251(recordRows[j].value_or("")) + "\r\n";
     if (!writeFileAtomically(filePath(kRecordsFile), bytes)) {
-        m_platform.messageBox(
-            {"Результат не записан.", "Ошибка I/O", MsgButtons::Ok, MsgIcon::None});
+        messageBox({"Результат не записан.", "Ошибка I/O", MsgButtons::Ok, MsgIcon::None});
         return;
     }
     Form3 records(*this);

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kEndTitle = "Конец партии.";
 
 void announce(Game& g, const std::string& text) {
-    g.platform().messageBox({text, kEndTitle, MsgButtons::Ok, MsgIcon::Information});
+    g.messageBox({text, kEndTitle, MsgButtons::Ok, MsgIcon::Information});
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ void Game::Command1_Click() {
         return;
     }
     if (kolvo > 2) {
-        m_platform.messageBox({"Вскрываться нельзя. Должно остяться только два игрока.", kWrongWord,
-                               MsgButtons::Ok, MsgIcon::Information});
+        messageBox({"Вскрываться нельзя. Должно остяться только два игрока.", kWrongWord,
+                    MsgButtons::Ok, MsgIcon::Information});
         return;
     }
     if (stav > denmy) {
-        m_platform.messageBox({"Вскрываться нельзя. У Вас мало денег. Уходите в пас.", kWrongWord,
-                               MsgButtons::Ok, MsgIcon::Information});
+        messageBox({"Вскрываться нельзя. У Вас мало денег. Уходите в пас.", kWrongWord,
+                    MsgButtons::Ok, MsgIcon::Information});
         Command1.enabled = false;
         Command2.enabled = false;
         Command3.enabled = false;

@@ -52,7 +52,7 @@ void Game::Timer25_Timer() {
             break;
     }
     lll = outcome.text;
-    m_platform.messageBox({lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None});
+    messageBox({lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None});
 
     // The pot is paid once the message is closed; every winner's share comes from the
     // same pot.

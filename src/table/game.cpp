@@ -445,7 +445,14 @@ Form5& Game::nameEntry() {
     return *m_form5;
 }
 
+MsgAnswer Game::messageBox(const MessageBoxRequest& request) {
+    afterStep();
+    return m_platform.messageBox(request);
+}
+
 void Game::showModal(WindowModel& window) {
+    // The ticks run under a modal window as under a message box.
+    afterStep();
     m_openWindows.push_back(&window);
     window.decorate(iconFrame, Lbl_time.caption, Lbl_date.caption);
     m_platform.showModal(window);

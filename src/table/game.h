@@ -73,6 +73,10 @@ class Game : public WindowModel {
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
     void forceNextDeal(const std::array<CardCode, 12>& codes) { m_forcedDeal = codes; }
 
+    // Shows a message box through the platform and returns the button pressed. The money
+    // display and upkeep ticks keep running while a box is open: the table shows the state it
+    // was left in, also what the step changed just before the box.
+    MsgAnswer messageBox(const MessageBoxRequest& request);
     // Shows one of the other windows modally through the platform; returns once it closed.
     // While it is open it receives the decorations (see WindowModel::decorate).
     void showModal(WindowModel& window);

@@ -52,8 +52,8 @@ void Game::Form_Load() {
 void Game::Form_Activate(int windowHeightTwips) {
     if (windowHeightTwips < 8000) {
         windowVisible = false;
-        m_platform.messageBox({"Переведите режим экрана в размер 800х600", "Настройте экран.",
-                               MsgButtons::Ok, MsgIcon::Information});
+        messageBox({"Переведите режим экрана в размер 800х600", "Настройте экран.", MsgButtons::Ok,
+                    MsgIcon::Information});
         endProgram();
         return;
     }
@@ -68,7 +68,7 @@ void Game::Form_Activate(int windowHeightTwips) {
 
 void Game::start_Click() {
     sou();
-    const MsgAnswer answer = m_platform.messageBox(
+    const MsgAnswer answer = messageBox(
         {"Вы хотите начать новую игру?", kApplicationTitle, MsgButtons::YesNo, MsgIcon::Question});
     if (answer != MsgAnswer::Yes) {
         if (denmy < 10 || denc1 < 10 || denc2 < 10 || denc3 < 10) Form_Unload();

@@ -29,8 +29,7 @@ void passTurn(Game& g) {
 // A raise by `by` dollars from the stake panel.
 void raise(Game& g, Money by) {
     if (g.stav + by > g.denmy) {
-        g.platform().messageBox(
-            {"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        g.messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
         return;
     }
     g.stav += by;
@@ -46,9 +45,8 @@ void raise(Game& g, Money by) {
 
 void Game::Command3_Click() {
     if (stav > denmy) {
-        m_platform.messageBox(
-            {"У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.", kWrongStake,
-             MsgButtons::Ok, MsgIcon::Critical});
+        messageBox({"У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.",
+                    kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
         Command1.enabled = false;
         Command2.enabled = false;
         Command3.enabled = false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/money_format.h"
 #include "support/test_table.h"
 
 namespace trimba {
@@ -85,7 +86,17 @@ TEST(EndOfGame, AWonOrLostGameIsAnnouncedAndTheNewGameQuestionFollows) {
         std::array<Money, kSeats> moneyAtQuestion{};
         Money bankAtQuestion = -1;
         bool clockAtQuestion = true;
+        // What the table shows while the result is announced: the display ticks keep
+        // running under the message box, so the money cleared by a won game shows at once.
+        std::array<std::string, kSeats + 1> labelsAtResult;
+        std::array<bool, kSeats> picturesAtResult{};
         platform.onMessageBox = [&](const MessageBoxRequest& box) {
+            if (box.title == "Конец партии.") {
+                labelsAtResult = {g.l_denmy.caption, g.l_denc1.caption, g.l_denc2.caption,
+                                  g.l_denc3.caption, g.l_bank.caption};
+                for (Seat seat = 0; seat < kSeats; ++seat)
+                    picturesAtResult[seat] = g.Image2[seat].visible;
+            }
             if (box.text != kNewGameQuestion) return;
             moneyAtQuestion = d.money();
             bankAtQuestion = g.bank;
@@ -105,6 +116,11 @@ TEST(EndOfGame, AWonOrLostGameIsAnnouncedAndTheNewGameQuestionFollows) {
         d.expectNewGameQuestion(platform.boxes.back());
         EXPECT_EQ(platform.sounds.front(), c.sound);
         EXPECT_EQ(moneyAtQuestion, c.after);
+        for (Seat seat = 0; seat < kSeats; ++seat) {
+            EXPECT_EQ(labelsAtResult[seat], formatMoney(c.after[seat])) << "seat " << seat;
+            EXPECT_EQ(picturesAtResult[seat], c.after[seat] > 0) << "seat " << seat;
+        }
+        EXPECT_EQ(labelsAtResult[kSeats], " $") << "the pot";
         EXPECT_EQ(bankAtQuestion, 0);
         EXPECT_FALSE(clockAtQuestion);
         EXPECT_EQ(g.tnow, tnow);

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "hands/hand_points.h"
 #include "settings/information_windows.h"
 #include "support/test_table.h"
 
@@ -127,6 +129,48 @@ TEST(RulesWindow, ItsTextsAndExampleLabels) {
         EXPECT_LT(image.left + image.width, l.left) << "the label stands to the right";
     }
     EXPECT_EQ(form.control("Label1(6)")->caption, "Правила игры ТРИМБА:");
+}
+
+// The points each example label states are the points of the cards shown beside it: a
+// single card is worth its value (the ace and the Joker 11, the others 10), three cards
+// their hand's points. The cards are read from the pictures the window took from the table,
+// and each label's cards are the pictures on its row just left of it.
+TEST(RulesWindow, ExampleLabelsStateThePointsOfTheCardsBesideThem) {
+    TestTable table;
+    Game& g = table.game();
+    Form6 form(g);
+    form.activate();
+    const auto singleCardValue = [](const std::string& code) {
+        return code == "hh" || (code.size() == 2 && code[1] == 'a') ? 11 : 10;
+    };
+    int labelsChecked = 0;
+    for (int k = 0; k <= 13; ++k) {
+        if (k == 6 || k == 7) continue;  // the heading and the rules text
+        const Control& label = *form.control("Label1(" + std::to_string(k) + ")");
+        SCOPED_TRACE(label.caption);
+        std::vector<std::pair<int, std::string>> cards;  // left, code
+        for (int n = 0; n < 24; ++n) {
+            const Control& image = *form.control("Image1(" + std::to_string(n) + ")");
+            if (image.top + 840 == label.top && image.left < label.left &&
+                image.left > label.left - 2700)
+                cards.emplace_back(image.left, image.picture);
+        }
+        std::sort(cards.begin(), cards.end());
+        for (const auto& [left, code] : cards)
+            ASSERT_TRUE(isCardCode(code)) << "Image1 at " << left << " shows " << code;
+        int points = 0;
+        if (cards.size() == 1)
+            points = singleCardValue(cards[0].second);
+        else if (cards.size() == 3)
+            points = handPoints(cards[0].second, cards[1].second, cards[2].second);
+        else
+            FAIL() << cards.size() << " cards beside the label";
+        const std::size_t dash = label.caption.find('-');
+        ASSERT_NE(dash, std::string::npos);
+        EXPECT_EQ(std::stoi(label.caption.substr(0, dash)), points);
+        ++labelsChecked;
+    }
+    EXPECT_EQ(labelsChecked, 12);
 }
 
 TEST(RulesWindow, ProductLineOpensTheAdvertisementSilentlyAndTheStripFollowsTheClock) {
