@@ -121,6 +121,7 @@ class GameRun {
         GameSetup setup;
         setup.directory = directory;
         setup.decorations = false;
+        setup.showMoves = false;
         m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
         m_platform.attach(*m_game, m_clock);
     }

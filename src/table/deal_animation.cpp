@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/timing.h"
 #include "table/game.h"
 
@@ -33,6 +35,17 @@ Place placeOf(Seat seat, int k) {
     }
 }
 
+// How many moves a card starting at (x, y) needs to land.
+int movesToLand(int x, int y, const Game::Flight& flight) {
+    int moves = 0;
+    do {
+        x = std::max(x - flight.step, flight.tx);
+        if (flight.diagonal) y = std::min(y + flight.step, flight.ty);
+        ++moves;
+    } while (x != flight.tx || y != flight.ty);
+    return moves;
+}
+
 }  // namespace
 
 void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then) {
@@ -47,18 +60,21 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
     m_flight.moves = 0;
     // A speed that is not positive (a damaged options file) would never arrive.
     m_flight.step = xx > 0 ? xx : kDefaultStep;
-    m_scheduler.setInterval(flightMove, timing::kFlightMove);
+    const int moves = m_setup.showMoves ? 1 : movesToLand(X, Y, m_flight);
+    m_scheduler.setInterval(flightMove, timing::kFlightMove * moves);
 }
 
 void Game::moveCardInFlight() {
     if (ended() || m_flight.card == nullptr) return;
-    X -= m_flight.step;
-    if (m_flight.diagonal) Y += m_flight.step;
-    if (X < m_flight.tx) X = m_flight.tx;
-    if (Y > m_flight.ty) Y = m_flight.ty;
+    do {
+        X -= m_flight.step;
+        if (m_flight.diagonal) Y += m_flight.step;
+        if (X < m_flight.tx) X = m_flight.tx;
+        if (Y > m_flight.ty) Y = m_flight.ty;
+        ++m_flight.moves;
+    } while (!m_setup.showMoves && (X != m_flight.tx || Y != m_flight.ty));
     m_flight.card->left = X;
     m_flight.card->top = Y;
-    ++m_flight.moves;
     if (X != m_flight.tx || Y != m_flight.ty) return;
     m_scheduler.setInterval(flightMove, 0);
     X = kOriginX;

@@ -32,6 +32,10 @@ class Form5;
 struct GameSetup {
     std::string directory = ".";  // where "option.dll", "trimba2.dll" and the sounds are
     bool decorations = true;      // the icon animation and the wall clock (off in simulations)
+    // Every move of a card in flight is made on its own tick, for a window to draw. Without a
+    // window (simulations) a flight still takes as long, but the card is placed once, where
+    // it lands: the game goes on exactly as it would.
+    bool showMoves = true;
 };
 
 class Game : public WindowModel {

@@ -67,11 +67,11 @@ TEST(Cp1251, EveryCharacterSurvivesTheRecordsFile) {
         if (b != '\r' && b != '\n') all += static_cast<char>(b);
     const std::string text = cp1251ToUtf8(all);
     for (int j = 1; j <= 10; ++j)
-        g.recordRows[j] = "0" + std::to_string(j % 10) + ":00:00 " + text;
+        g.recordRows[j] = std::string("0") += std::to_string(j % 10) + ":00:00 " + text;
     g.save();
     std::string expected;
     for (int j = 1; j <= 10; ++j)
-        expected += "0" + std::to_string(j % 10) + ":00:00 " + all + "\r\n";
+        expected += std::string("0") += std::to_string(j % 10) + ":00:00 " + all + "\r\n";
     EXPECT_EQ(t.dir().read("trimba2.dll"), expected);
 
     const auto written = g.recordRows;

@@ -34,10 +34,11 @@ std::string TempDir::read(const std::string& name) const {
     return s.str();
 }
 
-TestTable::TestTable(std::uint64_t seed, bool decorations) : m_random(seed) {
+TestTable::TestTable(std::uint64_t seed, bool decorations, bool showMoves) : m_random(seed) {
     GameSetup setup;
     setup.directory = m_dir.path().string();
     setup.decorations = decorations;
+    setup.showMoves = showMoves;
     m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
 }
 

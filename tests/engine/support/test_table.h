@@ -32,7 +32,7 @@ class TempDir {
 
 class TestTable {
   public:
-    explicit TestTable(std::uint64_t seed = 1, bool decorations = true);
+    explicit TestTable(std::uint64_t seed = 1, bool decorations = true, bool showMoves = true);
 
     Game& game() { return *m_game; }
     RecordingPlatform& platform() { return m_platform; }
