@@ -8,10 +8,12 @@ namespace trimba {
 
 namespace {
 
-std::string twoDigits(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
+// "hh:mm:ss" of three numbers 0..99.
+std::string clockText(int h, int m, int s) {
+    const char text[8] = {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
+                          static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), ':',
+                          static_cast<char>('0' + s / 10), static_cast<char>('0' + s % 10)};
+    return std::string(text, sizeof text);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ WallTime VirtualClock::wallNow() const {
 }
 
 std::string formatTimeOfDay(const WallTime& t) {
-    return twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+    return clockText(t.hour, t.minute, t.second);
 }
 
 std::string formatDate(const WallTime& t) {
@@ -75,9 +77,8 @@ std::string formatElapsed(std::int64_t ms) {
     std::int64_t secs = ms < 0 ? 0 : ms / 1000;
     const std::int64_t maxSecs = 99LL * 3600 + 59 * 60 + 59;
     if (secs > maxSecs) secs = maxSecs;
-    return twoDigits(static_cast<int>(secs / 3600)) + ":" +
-           twoDigits(static_cast<int>(secs / 60 % 60)) + ":" +
-           twoDigits(static_cast<int>(secs % 60));
+    return clockText(static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
+                     static_cast<int>(secs % 60));
 }
 
 bool parseWallTime(const std::string& text, WallTime& out) {

@@ -18,6 +18,7 @@ using CardCode = std::string;
 
 // The 21 card codes at the odd positions 1, 3, ..., 41 (1-based) of this string.
 inline constexpr const char* kCardString = "kak0kjkqkkbab0bjbqbkhhpap0pjpqpkcac0cjcqck";
+inline constexpr std::size_t kCardStringLength = 42;
 
 // True for one of the 21 codes of the deck.
 bool isCardCode(const std::string& code);

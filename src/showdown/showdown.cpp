@@ -23,12 +23,12 @@ void Game::Timer25_Timer() {
     Command10.enabled = false;
 
     // Turn all twelve cards face up, card by card for the four seats.
-    CardString = kCardString;
+    CardString.assign(kCardString, kCardStringLength);
     for (int k = 1; k <= 3; ++k) {
         for (Seat s = 0; s < kSeats; ++s) {
             const int position = deck[3 * s + k];
             if (position >= 1 && position + 1 <= static_cast<int>(CardString.size()))
-                handCards[s][k] = CardString.substr(position - 1, 2);
+                handCards[s][k].assign(CardString, position - 1, 2);
         }
         for (Seat s = 0; s < kSeats; ++s) {
             const std::string face = faceOf(handCards[s][k]);

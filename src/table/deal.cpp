@@ -70,7 +70,7 @@ void Game::Timer1_Timer() {
     deckFill = 0;
     shuffle(*this);
     selectOdd(*this);
-    CardString = kCardString;
+    CardString.assign(kCardString, kCardStringLength);
     if (m_forcedDeal) {
         forceDeck(*this, *m_forcedDeal);
         m_forcedDeal.reset();
@@ -78,7 +78,7 @@ void Game::Timer1_Timer() {
 
     for (int k = 1; k <= 3; ++k) {
         for (Seat seat = 0; seat < kSeats; ++seat)
-            handCards[seat][k] = CardString.substr(deck[k + 3 * seat] - 1, 2);
+            handCards[seat][k].assign(CardString, deck[k + 3 * seat] - 1, 2);
         const std::string face = faceOf(handCards[0][k]);
         if (!face.empty()) m.picture = face;
         pc1[k].picture = m.picture;
