@@ -7,7 +7,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     trimba::installFontSubstitutes();
-    trimba::TableApp table;
+    trimba::SystemClock clock;
+    trimba::Random random;  // seeded from the system: every run deals differently
+    trimba::TableApp table(clock, random, trimba::GameSetup{"."});
     table.start();
     return app.exec();
 }

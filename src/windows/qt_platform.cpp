@@ -77,10 +77,10 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
     if (m_quitting) return yesNo ? MsgAnswer::No : MsgAnswer::Ok;
 
     QWidget* parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
-    QMessageBox box(iconOf(request.icon),
-                    QString::fromStdString(request.title.empty() ? kApplicationTitle
-                                                                 : request.title),
-                    QString::fromStdString(request.text), QMessageBox::NoButton, parent);
+    QMessageBox box(
+        iconOf(request.icon),
+        QString::fromStdString(request.title.empty() ? kApplicationTitle : request.title),
+        QString::fromStdString(request.text), QMessageBox::NoButton, parent);
     QPushButton* yes = nullptr;
     if (yesNo) {
         // The captions a Russian system gives these buttons.

@@ -20,8 +20,8 @@ void SchedulerDriver::reschedule() {
         m_timer.stop();
         return;
     }
-    const std::int64_t wait = std::clamp<std::int64_t>(due - m_clock.steadyMs(), 0,
-                                                       std::numeric_limits<int>::max());
+    const std::int64_t wait =
+        std::clamp<std::int64_t>(due - m_clock.steadyMs(), 0, std::numeric_limits<int>::max());
     m_timer.start(static_cast<int>(wait));
 }
 

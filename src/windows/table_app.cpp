@@ -12,9 +12,9 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-TableApp::TableApp() {
-    m_game = std::make_unique<Game>(m_platform, m_clock, m_random, GameSetup{"."});
-    m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), m_clock);
+TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
+    m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
+    m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), clock);
     m_window = std::make_unique<TableWindow>(*m_game, m_platform, *m_driver);
     m_platform.attach(*m_game, *m_driver);
     m_platform.setParentWindow(m_window.get());

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "base/clock.h"
-#include "base/random.h"
 #include "table/game.h"
 #include "windows/qt_platform.h"
 #include "windows/scheduler_driver.h"
@@ -19,7 +17,8 @@ void installFontSubstitutes();
 
 class TableApp {
   public:
-    TableApp();
+    // The game runs on `clock` and `random`, in the directory of `setup`.
+    TableApp(const Clock& clock, Random& random, GameSetup setup = {});
     ~TableApp();
 
     // Shows the table, centred, and starts the game (Form_Load) once it is on the screen.
@@ -31,8 +30,6 @@ class TableApp {
     SchedulerDriver& driver() { return *m_driver; }
 
   private:
-    SystemClock m_clock;
-    Random m_random;  // seeded from the system
     QtPlatform m_platform;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<SchedulerDriver> m_driver;

@@ -188,13 +188,13 @@ struct LabelLook {
 // Money labels and their captions (bold, underlined), the word labels, the game-time panel
 // and the bottom strip (bold); the colours come from the model.
 constexpr LabelLook kLabels[] = {
-    {"Label1", 12.75, true},    {"l_bank", 12.75, true},    {"Label5", 14.25, true},
-    {"l_stavka", 14.25, true},  {"Label3", 9.75, true},     {"l_denmy", 9.75, true},
-    {"Label4", 9.75, true},     {"l_denc1", 9.75, true},    {"Label8", 9.75, true},
-    {"l_denc2", 9.75, true},    {"Label6", 9.75, true},     {"l_denc3", 9.75, true},
-    {"l_wm", 9.75, false},      {"l_w1", 9.75, false},      {"l_w2", 9.75, false},
-    {"l_w3", 9.75, false},      {"Label14", 14.25, false},  {"l_timer", 15.0, false},
-    {"Label7", 9.75, false},    {"Label12", 9.75, false},   {"Lbl_date", 9.75, false},
+    {"Label1", 12.75, true},   {"l_bank", 12.75, true},   {"Label5", 14.25, true},
+    {"l_stavka", 14.25, true}, {"Label3", 9.75, true},    {"l_denmy", 9.75, true},
+    {"Label4", 9.75, true},    {"l_denc1", 9.75, true},   {"Label8", 9.75, true},
+    {"l_denc2", 9.75, true},   {"Label6", 9.75, true},    {"l_denc3", 9.75, true},
+    {"l_wm", 9.75, false},     {"l_w1", 9.75, false},     {"l_w2", 9.75, false},
+    {"l_w3", 9.75, false},     {"Label14", 14.25, false}, {"l_timer", 15.0, false},
+    {"Label7", 9.75, false},   {"Label12", 9.75, false},  {"Lbl_date", 9.75, false},
     {"Lbl_time", 9.75, false},
 };
 
@@ -211,12 +211,12 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kMenu[] = {
-    {"game", "", 0, true},        {"start", "F2", 1, false},    {"rec", "F3", 1, false},
-    {"speed", "F4", 1, false},    {"zaza", "", 1, false},       {"аааааа", "", 1, true},
-    {"der", "Ctrl+D", 2, false},  {"suc", "", 2, true},         {"green", "Ctrl+G", 3, false},
+    {"game", "", 0, true},        {"start", "F2", 1, false},     {"rec", "F3", 1, false},
+    {"speed", "F4", 1, false},    {"zaza", "", 1, false},        {"аааааа", "", 1, true},
+    {"der", "Ctrl+D", 2, false},  {"suc", "", 2, true},          {"green", "Ctrl+G", 3, false},
     {"blue", "Ctrl+B", 3, false}, {"black", "Ctrl+C", 3, false}, {"rub", "Ctrl+R", 2, false},
-    {"zaz", "", 1, false},        {"ext", "Ctrl+Q", 1, false},  {"reklama", "", 0, false},
-    {"help", "", 0, true},        {"hghg", "F1", 1, false},     {"ывпаы", "F5", 1, false},
+    {"zaz", "", 1, false},        {"ext", "Ctrl+Q", 1, false},   {"reklama", "", 0, false},
+    {"help", "", 0, true},        {"hghg", "F1", 1, false},      {"ывпаы", "F5", 1, false},
 };
 
 }  // namespace
@@ -325,8 +325,8 @@ void TableWindow::buildControls() {
         addView(box, new BoxView(s), kBox);
     for (const auto& [name, control] : m_game.controls()) {
         (void)control;
-        const bool card = (name.rfind("pc1(", 0) == 0 || name.rfind("com", 0) == 0) &&
-                          name != "com2(0)";
+        const bool card =
+            (name.rfind("pc1(", 0) == 0 || name.rfind("com", 0) == 0) && name != "com2(0)";
         if (name.rfind("Image", 0) == 0 || name == "m" || name == "com2(0)" ||
             name.rfind("Ico(", 0) == 0 || (name.size() == 2 && !card))
             picture(name);
@@ -357,7 +357,8 @@ void TableWindow::buildControls() {
         auto* b = new QPushButton(parent);
         b->setFont(buttonFont);
         const std::string n = name;
-        connect(b, &QPushButton::clicked, this, [this, n] { forward([this, n] { m_game.click(n); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, n] { forward([this, n] { m_game.click(n); }); });
         addView(n, b, kButton);
     };
     for (const char* name : {"Command3", "Command2", "Command10", "Command1"})

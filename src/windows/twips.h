@@ -16,7 +16,9 @@ inline constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
-inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // The rectangle of a control; an automatically sized control (width 0) gets its width later.
 inline QRect controlRect(const Control& c) {
