@@ -25,10 +25,7 @@
 #include <string>
 
 #include "windows/table_app.h"
-#if __has_include("windows/window_views.h")
 #include "windows/window_views.h"
-#define TRIMBA_HAVE_WINDOW_VIEWS 1
-#endif
 
 namespace {
 
@@ -107,9 +104,7 @@ int main(int argc, char* argv[]) {
     SplashWatch watch;
     if (mode == "startup") app.installEventFilter(&watch);
     trimba::installFontSubstitutes();
-#ifdef TRIMBA_HAVE_WINDOW_VIEWS
     trimba::registerWindowViews();
-#endif
     trimba::SystemClock clock;
     trimba::Random random;
     trimba::TableApp table(clock, random, trimba::GameSetup{"."});

@@ -1,12 +1,76 @@
-// Placeholder bodies: this part of the game is not built yet.
-#include "table/game.h"
 #include "records/name_entry_window.h"
+
+#include "base/text.h"
+#include "records/cp1251.h"
 
 namespace trimba {
 
-Form5::Form5(Platform& platform) : WindowModel("Form5"), m_platform(platform) {}
-void Form5::activate() {}
-bool Form5::click(const std::string&) { return false; }
-void Form5::type(const std::string&) {}
+namespace {
+
+Control place(int left, int top, int width, int height, std::string caption = {}) {
+    Control c;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(caption);
+    return c;
+}
+
+// A character the name may hold: one the records file can store, and no control character
+// (a line break would split the records line).
+bool allowedInName(const std::string& character) {
+    const unsigned char lead = static_cast<unsigned char>(character[0]);
+    if (lead < 0x20 || lead == 0x7F) return false;
+    if (lead == 0xC2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xA0)
+        return false;  // U+0080..U+009F
+    return fitsCp1251(character);
+}
+
+}  // namespace
+
+Form5::Form5(Platform& platform) : WindowModel("Form5"), m_platform(platform) {
+    Shape1 = place(120, 120, 3390, 615);
+    Shape1.color = 0xFF0000;
+    Text1 = place(240, 240, 3135, 315, "Игрок");
+    Command1 = place(1080, 840, 1335, 375, "&OK");
+    addControl("Shape1", Shape1);
+    addControl("Text1", Text1);
+    addControl("Command1", Command1);
+}
+
+void Form5::activate() {
+    picture = "wood";  // the splash window's picture
+    textSelected = true;
+}
+
+bool Form5::click(const std::string& control) {
+    if (control != "Command1") return false;
+    if (Text1.caption.empty()) return true;  // the field keeps the focus, the window stays
+    const std::string first = utf8ToCp1251(firstCharacter(Text1.caption));
+    const unsigned char code = static_cast<unsigned char>(first[0]);
+    if (code >= 48 && code <= 58) {  // a digit or ":"
+        m_platform.messageBox({"Вводите первый символ буквенный", "Ошибка ввода данных",
+                               MsgButtons::Ok, MsgIcon::Exclamation});
+        textSelected = true;
+        return true;
+    }
+    close();
+    return true;
+}
+
+void Form5::type(const std::string& text) {
+    std::string name;
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size() && count < kMaxLength;) {
+        const std::string character = firstCharacter(text.substr(pos, 4));
+        pos += character.size();
+        if (!allowedInName(character)) continue;
+        name += character;
+        ++count;
+    }
+    Text1.caption = std::move(name);
+    textSelected = false;
+}
 
 }  // namespace trimba

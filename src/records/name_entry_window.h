@@ -9,10 +9,14 @@
 namespace trimba {
 
 class Form5 final : public WindowModel {
-public:
+  public:
+    static constexpr std::size_t kMaxLength = 17;  // characters the name field takes
+
     explicit Form5(Platform& platform);
 
+    // Selects the whole name, so that typing replaces it.
     void activate() override;
+    // "Command1" (&OK): hides the window when the name is valid.
     bool click(const std::string& control) override;
     // The name entry offers no close box and is left only through "&OK" with a valid name.
     bool hasCloseBox() const override { return false; }
@@ -23,8 +27,9 @@ public:
 
     Control Shape1, Text1, Command1;
     bool textSelected = false;  // the whole text of Text1 is selected, so typing replaces it
+    std::string picture;        // the window's background picture
 
-private:
+  private:
     Platform& m_platform;
 };
 

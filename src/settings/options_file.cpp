@@ -1,9 +1,89 @@
-// Placeholder bodies: this part of the game is not built yet.
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "base/atomic_file.h"
 #include "table/game.h"
+
+// The options file "option.dll": the card back, the table surface and the dealing speed, one
+// whole number a line, as " 6 \r\n 0 \r\n 200 \r\n".
 
 namespace trimba {
 
-void Game::Timm() {}
-bool Game::writeOptions() { return false; }
+namespace {
+
+constexpr const char* kOptionsFile = "option.dll";
+constexpr std::size_t kOptionsReadLimit = 4096;  // three small numbers need far less
+
+constexpr int kDefaultBack = 6;
+constexpr int kDefaultSurface = 0;
+constexpr int kDefaultSpeed = 200;
+constexpr long kMinValue = -32768;  // every value must fit a signed 16-bit field
+constexpr long kMaxValue = 32767;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The three whole numbers at the beginning of the file's text, or nothing when the text does
+// not begin with three of them (blanks and line ends around them skipped).
+std::optional<std::array<int, 3>> parseOptions(const std::string& text) {
+    std::array<int, 3> values{};
+    std::size_t pos = 0;
+    for (int& value : values) {
+        while (pos < text.size() && isBlank(text[pos]))
+            ++pos;
+        bool negative = false;
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+            negative = text[pos] == '-';
+            ++pos;
+        }
+        long magnitude = 0;
+        std::size_t digits = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            magnitude = magnitude * 10 + (text[pos] - '0');
+            if (magnitude > kMaxValue + 1) return std::nullopt;
+            ++pos;
+            ++digits;
+        }
+        if (digits == 0) return std::nullopt;
+        if (pos < text.size() && !isBlank(text[pos])) return std::nullopt;  // "6.5", "7x"
+        const long v = negative ? -magnitude : magnitude;
+        if (v < kMinValue || v > kMaxValue) return std::nullopt;
+        value = static_cast<int>(v);
+    }
+    return values;
+}
+
+// A value as the numeric print writes it: a blank or "-" for the sign, digits, a blank.
+std::string printed(int value) {
+    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " \r\n";
+}
+
+}  // namespace
+
+void Game::Timm() {
+    const FileHead head = readFileHead(filePath(kOptionsFile), kOptionsReadLimit);
+    std::optional<std::array<int, 3>> values;
+    if (head.status == FileHead::Status::Ok) values = parseOptions(head.bytes);
+    if (values) {
+        rsh = (*values)[0];
+        ssh = (*values)[1];
+        // A card in flight must move forward, or the deal would never end.
+        xx = (*values)[2] > 0 ? (*values)[2] : kDefaultSpeed;
+    } else {
+        rsh = kDefaultBack;
+        ssh = kDefaultSurface;
+        xx = kDefaultSpeed;
+    }
+    if (rsh >= 1) com2[0].picture = "back" + std::to_string(rsh < 6 ? rsh : 6);
+    applySurface();
+    spreadBack(true);
+}
+
+bool Game::writeOptions() {
+    return writeFileAtomically(filePath(kOptionsFile), printed(rsh) + printed(ssh) + printed(xx));
+}
 
 }  // namespace trimba

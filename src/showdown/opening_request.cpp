@@ -1,8 +1,38 @@
-// Placeholder bodies: this part of the game is not built yet.
 #include "table/game.h"
+
+// The user asks for the cards to be opened: allowed with at most two seats in the deal, free
+// when the user is the only one left, otherwise for one more stake.
 
 namespace trimba {
 
-void Game::Command1_Click() {}
+namespace {
+
+constexpr const char* kWrongWord = "Слово неверно";
+
+}  // namespace
+
+void Game::Command1_Click() {
+    if (kolvo == 1) {
+        m_scheduler.request(Timer25);
+        return;
+    }
+    if (kolvo > 2) {
+        m_platform.messageBox({"Вскрываться нельзя. Должно остяться только два игрока.", kWrongWord,
+                               MsgButtons::Ok, MsgIcon::Information});
+        return;
+    }
+    if (stav > denmy) {
+        m_platform.messageBox({"Вскрываться нельзя. У Вас мало денег. Уходите в пас.", kWrongWord,
+                               MsgButtons::Ok, MsgIcon::Information});
+        Command1.enabled = false;
+        Command2.enabled = false;
+        Command3.enabled = false;
+        return;
+    }
+    denmy -= stav;
+    bank += stav;
+    rewriteMoneyLabels();
+    m_scheduler.request(Timer25);
+}
 
 }  // namespace trimba

@@ -1,8 +1,66 @@
-// Placeholder bodies: this part of the game is not built yet.
+#include "showdown/showdown_rules.h"
 #include "table/game.h"
+
+// The showdown: every card turns face up, the best hand takes the pot (or two equal best
+// hands split it), and the next deal is prepared.
 
 namespace trimba {
 
-void Game::Timer25_Timer() {}
+namespace {
+
+constexpr const char* kShowdownTitle = "Вскрытие показало, что ...";
+
+}  // namespace
+
+void Game::Timer25_Timer() {
+    // Stop the betting and lock the table.
+    m_scheduler.setInterval(Timer25, 0);
+    m_scheduler.setEnabled(Timer5, false);
+    rub.enabled = false;
+    Command1.enabled = false;
+    Command2.enabled = false;
+    Command3.enabled = false;
+    Command10.enabled = false;
+
+    // Turn all twelve cards face up, card by card for the four seats.
+    CardString = kCardString;
+    for (int k = 1; k <= 3; ++k) {
+        for (Seat s = 0; s < kSeats; ++s) {
+            const int position = deck[3 * s + k];
+            if (position >= 1 && position + 1 <= static_cast<int>(CardString.size()))
+                handCards[s][k] = CardString.substr(position - 1, 2);
+        }
+        for (Seat s = 0; s < kSeats; ++s) {
+            const std::string face = faceOf(handCards[s][k]);
+            if (!face.empty()) m.picture = face;
+            card(s, k).picture = m.picture;
+        }
+    }
+
+    const ShowdownOutcome outcome = decideShowdown(score);
+    m_scheduler.setEnabled(Timer5, false);
+    xod = outcome.nextXod;
+    switch (outcome.sound) {
+        case ShowdownSound::Trimba:
+            sou5();
+            break;
+        case ShowdownSound::UserWins:
+            sou1();
+            break;
+        case ShowdownSound::OpponentWins:
+            sou7();
+            break;
+    }
+    lll = outcome.text;
+    m_platform.messageBox({lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None});
+
+    // The pot is paid once the message is closed; every winner's share comes from the
+    // same pot.
+    const Money share = shareOfPot(bank, static_cast<int>(outcome.winners.size()));
+    for (Seat w : outcome.winners)
+        money(w) += share;
+    bank = 0;
+    m_scheduler.request(Timer4);
+}
 
 }  // namespace trimba

@@ -1,8 +1,108 @@
-// Placeholder bodies: this part of the game is not built yet.
+#include <bitset>
+
 #include "table/game.h"
+
+// The deal step: the shuffle, the twelve codes of the deal, the user's cards face up, the
+// hands scored, and the antes taken into the pot.
 
 namespace trimba {
 
-void Game::Timer1_Timer() {}
+namespace {
+
+// Entries 2..42 of deckOrder: each drawn 1..42, and drawn again while an earlier entry holds
+// that number. Entry 1 was drawn by the upkeep tick.
+void shuffle(Game& g) {
+    std::bitset<43> used;
+    used.set(g.deckOrder[1]);
+    for (int i = 2; i <= 42; ++i) {
+        int drawn = g.random().wholeUpTo(42);
+        while (used.test(drawn))
+            drawn = g.random().wholeUpTo(42);
+        used.set(drawn);
+        g.deckOrder[i] = static_cast<std::int16_t>(drawn);
+    }
+}
+
+// The odd entries of deckOrder, in their order, are the start positions of the 21 codes.
+void selectOdd(Game& g) {
+    for (int i = 1; i <= 42; ++i) {
+        if (g.deckOrder[i] % 2 == 1) g.deck[++g.deckFill] = g.deckOrder[i];
+    }
+}
+
+// The start position (1, 3, ..., 41) of a code in the code string, or 0.
+int positionOf(const std::string& cards, const CardCode& code) {
+    for (int p = 1; p <= 41; p += 2)
+        if (cards.compare(p - 1, 2, code) == 0) return p;
+    return 0;
+}
+
+// A deal set up in advance: deck(1..12) point at those codes, deck(13..21) hold the rest in
+// the order of the code string. Twelve codes that are not twelve different cards are ignored.
+void forceDeck(Game& g, const std::array<CardCode, 12>& codes) {
+    std::bitset<43> taken;
+    std::array<std::int16_t, 12> positions{};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int p = positionOf(g.CardString, codes[i]);
+        if (p == 0 || taken.test(p)) return;
+        taken.set(p);
+        positions[i] = static_cast<std::int16_t>(p);
+    }
+    int fill = 0;
+    for (std::int16_t p : positions)
+        g.deck[++fill] = p;
+    for (int p = 1; p <= 41; p += 2)
+        if (!taken.test(p)) g.deck[++fill] = static_cast<std::int16_t>(p);
+}
+
+void takeAnte(Money& money, Money& bank) {
+    if (money > 9) {
+        money -= 10;
+        bank += 10;
+    }
+}
+
+}  // namespace
+
+void Game::Timer1_Timer() {
+    m_scheduler.setEnabled(Timer28, true);
+    m_scheduler.setInterval(Timer1, 0);
+    deckFill = 0;
+    shuffle(*this);
+    selectOdd(*this);
+    CardString = kCardString;
+    if (m_forcedDeal) {
+        forceDeck(*this, *m_forcedDeal);
+        m_forcedDeal.reset();
+    }
+
+    for (int k = 1; k <= 3; ++k) {
+        for (Seat seat = 0; seat < kSeats; ++seat)
+            handCards[seat][k] = CardString.substr(deck[k + 3 * seat] - 1, 2);
+        const std::string face = faceOf(handCards[0][k]);
+        if (!face.empty()) m.picture = face;
+        pc1[k].picture = m.picture;
+    }
+
+    for (Seat seat = 0; seat < kSeats; ++seat) {
+        rank1[seat] = handCards[seat][1][1];
+        suit1[seat] = handCards[seat][1][0];
+        rank2[seat] = handCards[seat][2][1];
+        suit2[seat] = handCards[seat][2][0];
+        rank3[seat] = handCards[seat][3][1];
+        suit3[seat] = handCards[seat][3][0];
+    }
+
+    Timer21();
+    Timer22();
+    Timer23();
+    Timer24();
+
+    bank = 0;
+    takeAnte(denc1, bank);
+    takeAnte(denc2, bank);
+    takeAnte(denc3, bank);
+    takeAnte(denmy, bank);
+}
 
 }  // namespace trimba

@@ -304,10 +304,13 @@ void Game::registerTimers() {
         "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
     Timer28 = free(
         "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
+    // The moves of a card in flight and the end of an opponent's pause. Their handlers are
+    // given once, so that a lasting step that begins while the previous one's handler is still
+    // on the stack (a modal opened by a command that waited for it) cannot swap them.
     flightMove = free(
-        "flightMove", [] {}, 0, true);
+        "flightMove", [this] { moveCardInFlight(); }, 0, true);
     pauseEnd = free(
-        "pauseEnd", [] {}, 0, true);
+        "pauseEnd", [this] { endOfPause(); }, 0, true);
 }
 
 void Game::command(std::function<void()> fn) {
@@ -375,15 +378,7 @@ void Game::afterStep() {
     if (denc1 < 0) denc1 = 0;
     if (denc2 < 0) denc2 = 0;
     if (denc3 < 0) denc3 = 0;
-    const std::array<Money, 6> values = {bank, denmy, denc1, denc2, denc3, stav};
-    const std::array<Control*, 6> labels = {&l_bank,  &l_denmy, &l_denc1,
-                                            &l_denc2, &l_denc3, &l_stavka};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] != m_shownMoney[i]) {
-            m_shownMoney[i] = values[i];
-            labels[i]->caption = formatMoney(values[i]);
-        }
-    }
+    showMoney(false);
     // The upkeep tick: a money picture shows while its seat has money.
     Image2[0].visible = denmy > 0;
     Image2[1].visible = denc1 > 0;

@@ -27,7 +27,6 @@
 namespace trimba {
 
 class Form5;
-class WordChoice;
 
 // How a Game is built: where its files lie and whether the decorations run.
 struct GameSetup {
@@ -107,6 +106,13 @@ class Game : public WindowModel {
     void Timer9_Timer();
     // Steps 2 to 12 of the deal animation: Timer10_Timer .. Timer20_Timer.
     void flightStep(int order);
+    // Flies `card` from the deal origin to (tx, ty), one move every few milliseconds, as a
+    // lasting step; `then` runs when it has arrived.
+    void startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then);
+    // Stops a flight under way where it is (a new game); X and Y go back to the deal origin.
+    void cancelFlight();
+    // One move of the card in flight (the timer flightMove).
+    void moveCardInFlight();
     // The face lookup: the picture name of a code's face control ("" when none matches).
     static std::string faceOf(const std::string& code);
 
@@ -127,8 +133,14 @@ class Game : public WindowModel {
     void Command1_Click();
     // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
     void opponentTurn(Seat seat);
+    // The end of an opponent's pause: the turn passes on and the controller resumes.
+    void endOfPause();
     void Strategia1();
     void Strategia2();
+    // Rewrites the six money labels with the amounts now held.
+    void rewriteMoneyLabels();
+    // Writes the money labels: all of them, or those whose amount changed since.
+    void showMoney(bool rewriteAll);
 
     // ---- Showdown (showdown/) ------------------------------------------------------------
     void Timer25_Timer();
@@ -221,6 +233,7 @@ class Game : public WindowModel {
     std::uint32_t backColor = 0x008000;
     std::string picture;
     bool windowVisible = true;  // false once the screen check has hidden the window
+    int windowWidth = 11985, windowHeight = 8415;  // the table window's outer size, twips
 
     // ====================================================================================
     // The table window's controls.
@@ -297,7 +310,8 @@ class Game : public WindowModel {
         int tx = 0, ty = 0;
         bool diagonal = true;
         std::function<void()> then;
-        int moves = 0;
+        int moves = 0;   // the moves made so far by the card in flight (or the last one)
+        int step = 200;  // twips per move of this flight
     } m_flight;
     Seat m_pausedSeat = 0;  // the opponent whose pause is under way
 };

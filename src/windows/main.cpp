@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "windows/table_app.h"
+#include "windows/window_views.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     trimba::installFontSubstitutes();
+    trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;  // seeded from the system: every run deals differently
     trimba::TableApp table(clock, random, trimba::GameSetup{"."});

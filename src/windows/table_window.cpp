@@ -24,10 +24,6 @@ namespace trimba {
 
 namespace {
 
-// The inside of the table window in twips: the table with its bottom strip.
-constexpr int kTableWidth = 11985;
-constexpr int kTableHeight = 8415;
-
 constexpr QRgb kRed = 0xFF0000;
 
 enum Kind { kPicture, kCard, kLabel, kButton, kPanel, kHatch, kFrame, kBox, kStrip };
@@ -285,7 +281,9 @@ TableWindow::TableWindow(Game& game, QtPlatform& platform, SchedulerDriver& driv
     setWindowTitle(QStringLiteral("VORTANE Trimba 2"));
     setWindowIcon(art::windowIcon());
     m_surface = new Surface(*this);
-    m_surface->setFixedSize(twipsToPixels(kTableWidth), twipsToPixels(kTableHeight));
+    // The window's size is the table's with its bottom strip, which ends at exactly its
+    // height; the menu bar and the frame come on top of it.
+    m_surface->setFixedSize(twipsToPixels(m_game.windowWidth), twipsToPixels(m_game.windowHeight));
     setCentralWidget(m_surface);
     buildMenu();
     buildControls();
@@ -415,6 +413,8 @@ void TableWindow::refresh() {
     if (m_refreshing) return;
     m_refreshing = true;
     m_surface->setLook(colorOf(m_game.backColor), m_game.picture);
+    const QSize tableSize(twipsToPixels(m_game.windowWidth), twipsToPixels(m_game.windowHeight));
+    if (m_surface->size() != tableSize) m_surface->setFixedSize(tableSize);
     QRegion moved;
     for (auto& view : m_views) {
         if (!view->control) continue;

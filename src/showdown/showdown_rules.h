@@ -1,0 +1,34 @@
+#pragma once
+// Who takes the pot at a showdown: a pure function from the four seats' scores (points of a
+// hand, or a seat's negative out-of-the-deal marker) to the outcome.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/types.h"
+
+namespace trimba {
+
+// The sound that announces the result.
+enum class ShowdownSound {
+    Trimba,        // a split of the pot ("5.dll", sou5)
+    UserWins,      // the user takes the pot ("2.dll", sou1)
+    OpponentWins,  // an opponent takes the pot ("7.dll", sou7)
+};
+
+struct ShowdownOutcome {
+    std::vector<Seat> winners;  // the seats that share the pot, in seat order (1 to 4 of them)
+    std::string text;           // the result message, leading blanks included
+    ShowdownSound sound = ShowdownSound::OpponentWins;
+    Seat nextXod = 0;  // the first speaker of the next deal
+};
+
+// The best score takes the pot; two equal best scores split it ("ТРИМБА"). Three or four
+// equal best scores, which a showdown of one or two seats never meets, share the pot as well.
+ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score);
+
+// What each winner receives of the pot: an equal whole share (an odd dollar stays unpaid).
+Money shareOfPot(Money bank, int winners);
+
+}  // namespace trimba

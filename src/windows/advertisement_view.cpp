@@ -1,0 +1,55 @@
+// The advertisement window Form4 on the screen.
+
+#include "settings/information_windows.h"
+#include "windows/art/pictures.h"
+#include "windows/view_kit.h"
+#include "windows/window_views.h"
+
+namespace trimba::views {
+
+namespace {
+
+class AdvertisementView final : public ModelDialog {
+  public:
+    AdvertisementView(Form4& form, QWidget* parent)
+        : ModelDialog(form, parent, {Form4::kCaption, Form4::kWidth, Form4::kHeight}),
+          m_form(form) {
+        shape("Shape1", ShapeStyle{});
+        picture("Image1")->setBorder(true);
+        const QFont lines = timesFont(11.25, true);
+        label("Label1", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop));
+        label("Label15", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop));
+        label("Label5", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop));
+        label("Label6", LabelStyle(timesFont(15.75, true)));
+        label("Label2", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop, true));
+        PictureBox* box = picture("Picture1");
+        box->setBackground(QColor(0xFF, 0xFF, 0xC0));
+        box->setBorder(true);
+        label("Label4", LabelStyle(timesFont(15.75, true)));
+        label("Label3", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop, true));
+        button("Command1", sansFont(8.25, true))->setDefault(true);
+        onRefresh([this] {
+            setBackground(QColor(0xF0, 0xF0, 0xF0), m_form.picture);
+            setCursorFrame(m_form.cursorFrame);
+            // The window icon follows the animation too.
+            if (m_form.cursorFrame != m_iconFrame) {
+                m_iconFrame = m_form.cursorFrame;
+                const QPixmap icon = art::picture(m_iconFrame, QSize(32, 32), devicePixelRatioF());
+                if (!icon.isNull()) setWindowIcon(QIcon(icon));
+            }
+        });
+        refresh();
+    }
+
+  private:
+    Form4& m_form;
+    std::string m_iconFrame;
+};
+
+}  // namespace
+
+std::unique_ptr<QDialog> makeAdvertisementView(WindowModel& window, Game&, QWidget* parent) {
+    return std::make_unique<AdvertisementView>(dynamic_cast<Form4&>(window), parent);
+}
+
+}  // namespace trimba::views

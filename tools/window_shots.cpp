@@ -1,0 +1,123 @@
+// Renders every modal window of the game into PNG files, for looking at the windows without
+// playing up to them: window_shots OUTDIR. Run with QT_QPA_PLATFORM=offscreen, and with
+// QT_SCALE_FACTOR=2 for the pictures of a screen at twice the density.
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/clock.h"
+#include "base/platform.h"
+#include "base/random.h"
+#include "records/name_entry_window.h"
+#include "records/records_window.h"
+#include "settings/card_back_window.h"
+#include "settings/information_windows.h"
+#include "settings/speed_window.h"
+#include "table/game.h"
+#include "windows/modal_views.h"
+#include "windows/window_views.h"
+
+namespace {
+
+using namespace trimba;
+
+class QuietPlatform final : public Platform {
+  public:
+    MsgAnswer messageBox(const MessageBoxRequest&) override { return MsgAnswer::Ok; }
+    void showModal(WindowModel& window) override { window.show(); }
+    void playSound(const std::string&) override {}
+    void quit() override {}
+};
+
+bool shoot(WindowModel& window, Game& game, const QString& file) {
+    const ModalViewMaker* maker = findModalView(window.name());
+    if (!maker) {
+        std::fprintf(stderr, "no view for %s\n", window.name().c_str());
+        return false;
+    }
+    window.show();
+    window.decorate(game.iconFrame, game.Lbl_time.caption, game.Lbl_date.caption);
+    std::unique_ptr<QDialog> view = (*maker)(window, game, nullptr);
+    view->show();
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    const bool saved = view->grab().save(file);
+    view->hide();
+    window.close();
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_shots OUTDIR\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    registerWindowViews();
+
+    QuietPlatform platform;
+    VirtualClock clock;
+    Random random(1);
+    QTemporaryDir files;  // the records file with its preset rows
+    GameSetup setup;
+    setup.directory = files.path().toStdString();
+    setup.decorations = false;
+    Game game(platform, clock, random, setup);
+    game.record1();
+    game.Lbl_time.caption = "10:00:00";
+    game.Lbl_date.caption = "01.01.2026";
+
+    bool ok = true;
+    const auto path = [&](const char* name) { return dir + "/" + name + ".png"; };
+    {
+        Form2 w(game);
+        ok &= shoot(w, game, path("Form2"));
+    }
+    {
+        game.nnn = 2;
+        Form3 w(game);
+        ok &= shoot(w, game, path("Form3"));
+    }
+    ok &= shoot(game.nameEntry(), game, path("Form5"));
+    {
+        Form7 w(game);
+        ok &= shoot(w, game, path("Form7"));
+    }
+    for (const auto& [surface, name] :
+         {std::pair{0, "Form6-green"}, {1, "Form6-wood"}, {2, "Form6-blue"}, {3, "Form6-black"}}) {
+        game.ssh = surface;
+        game.backColor = surface == 2 ? 0x0000C0 : surface == 3 ? 0x000000 : 0x008000;
+        game.picture = surface == 1 ? "wood" : "";
+        Form6 w(game);
+        ok &= shoot(w, game, path(name));
+    }
+    {
+        Form8 w;
+        ok &= shoot(w, game, path("Form8"));
+    }
+    {
+        Form4 w;
+        ok &= shoot(w, game, path("Form4"));
+    }
+    {
+        frmSplash w(game);
+        ok &= shoot(w, game, path("frmSplash"));
+    }
+    return ok ? 0 : 1;
+}
