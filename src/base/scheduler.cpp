@@ -6,91 +6,102 @@ namespace trimba {
 
 TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> handler,
                        int interval, bool enabled) {
-    const TimerId id = static_cast<TimerId>(m_entries.size());
-    Entry& e = m_entries.emplace_back();
-    e.name = std::move(name);
-    e.kind = kind;
-    e.handler = std::move(handler);
-    e.interval = interval;
-    e.enabled = enabled;
+    const TimerId id = static_cast<TimerId>(m_timing.size());
+    Timing& t = m_timing.emplace_back();
+    t.kind = kind;
+    t.interval = interval;
+    t.enabled = enabled;
+    Body& b = m_bodies.emplace_back();
+    b.name = std::move(name);
+    b.handler = std::move(handler);
     if (enabled && interval > 0) rearm(id);
     return id;
 }
 
 void Scheduler::remove(TimerId id) {
     disarm(id);
-    m_entries[id].alive = false;
-    m_entries[id].enabled = false;
+    m_timing[id].alive = false;
+    m_timing[id].enabled = false;
 }
 
 TimerId Scheduler::find(const std::string& name) const {
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].alive && m_entries[i].name == name) return static_cast<TimerId>(i);
+    for (std::size_t i = 0; i < m_timing.size(); ++i) {
+        if (m_timing[i].alive && m_bodies[i].name == name) return static_cast<TimerId>(i);
     }
     return -1;
 }
 
 void Scheduler::setInterval(TimerId id, int ms) {
-    Entry& e = m_entries[id];
-    if (!e.alive) return;
-    e.interval = ms;
-    if (e.enabled && ms > 0)
+    Timing& t = m_timing[id];
+    if (!t.alive) return;
+    t.interval = ms;
+    if (t.enabled && ms > 0)
         rearm(id);
     else
         disarm(id);
 }
 
 void Scheduler::setEnabled(TimerId id, bool enabled) {
-    Entry& e = m_entries[id];
-    if (!e.alive || e.enabled == enabled) return;
-    e.enabled = enabled;
-    if (enabled && e.interval > 0)
+    Timing& t = m_timing[id];
+    if (!t.alive || t.enabled == enabled) return;
+    t.enabled = enabled;
+    if (enabled && t.interval > 0)
         rearm(id);
     else
         disarm(id);
 }
 
 void Scheduler::rearm(TimerId id) {
-    Entry& e = m_entries[id];
-    e.due = m_clock.steadyMs() + e.interval;
-    e.order = ++m_order;
-    if (!e.armed) {
-        e.armed = true;
+    m_nextKnown = false;
+    Timing& t = m_timing[id];
+    t.due = m_clock.steadyMs() + t.interval;
+    t.order = ++m_order;
+    if (!t.armed) {
+        t.armed = true;
         m_armed.push_back(id);
     }
 }
 
 void Scheduler::disarm(TimerId id) {
-    Entry& e = m_entries[id];
-    e.due = kNever;
-    if (e.armed) {
-        e.armed = false;
+    Timing& t = m_timing[id];
+    t.due = kNever;
+    if (t.armed) {
+        m_nextKnown = false;
+        t.armed = false;
         m_armed.erase(std::find(m_armed.begin(), m_armed.end(), id));
     }
 }
 
 std::int64_t Scheduler::nextDue() const {
-    std::int64_t best = kNever;
-    for (TimerId id : m_armed) {
-        const Entry& e = m_entries[id];
-        if (mayRun(e) && e.due < best) best = e.due;
+    if (!m_nextKnown) {
+        // The earliest timer that may run; at equal due times the one armed first.
+        TimerId best = -1;
+        std::int64_t bestDue = kNever;
+        std::uint64_t bestOrder = 0;
+        for (TimerId id : m_armed) {
+            const Timing& t = m_timing[id];
+            if (!mayRun(t)) continue;
+            if (best < 0 || t.due < bestDue || (t.due == bestDue && t.order < bestOrder)) {
+                best = id;
+                bestDue = t.due;
+                bestOrder = t.order;
+            }
+        }
+        m_next = best;
+        m_nextKnown = true;
     }
-    return best;
+    return m_next < 0 ? kNever : m_timing[m_next].due;
 }
 
 bool Scheduler::dispatchOne(std::int64_t now) {
-    TimerId best = -1;
-    for (TimerId id : m_armed) {
-        const Entry& e = m_entries[id];
-        if (e.due > now || !mayRun(e)) continue;
-        if (best < 0 || e.due < m_entries[best].due ||
-            (e.due == m_entries[best].due && e.order < m_entries[best].order))
-            best = id;
-    }
+    if (nextDue() > now) return false;
+    const TimerId best = m_next;
     if (best < 0) return false;
     // Armed again for its next period before it runs; the handler may stop or re-arm it.
     rearm(best);
-    m_entries[best].handler();
+    m_last = best;
+    m_bodies[best].handler();
+    m_last = best;  // a modal loop inside the handler may have dispatched others
     return true;
 }
 

@@ -42,46 +42,62 @@ class Scheduler {
     void setInterval(TimerId id, int ms);
     void setEnabled(TimerId id, bool enabled);
     void request(TimerId id) { setInterval(id, 1); }
-    int interval(TimerId id) const { return m_entries[id].interval; }
-    bool enabled(TimerId id) const { return m_entries[id].enabled; }
-    bool armed(TimerId id) const { return m_entries[id].armed; }
-    std::int64_t dueAt(TimerId id) const { return m_entries[id].due; }
-    const std::string& name(TimerId id) const { return m_entries[id].name; }
+    int interval(TimerId id) const { return m_timing[id].interval; }
+    bool enabled(TimerId id) const { return m_timing[id].enabled; }
+    bool armed(TimerId id) const { return m_timing[id].armed; }
+    std::int64_t dueAt(TimerId id) const { return m_timing[id].due; }
+    const std::string& name(TimerId id) const { return m_bodies[id].name; }
     // The timer of that name, or -1.
     TimerId find(const std::string& name) const;
-    int count() const { return static_cast<int>(m_entries.size()); }
-    bool alive(TimerId id) const { return m_entries[id].alive; }
+    int count() const { return static_cast<int>(m_timing.size()); }
+    bool alive(TimerId id) const { return m_timing[id].alive; }
 
-    void setStepsHeld(bool held) { m_stepsHeld = held; }
+    void setStepsHeld(bool held) {
+        m_stepsHeld = held;
+        m_nextKnown = false;
+    }
     bool stepsHeld() const { return m_stepsHeld; }
 
     // When the next timer that may run now falls due; kNever when none is armed.
     std::int64_t nextDue() const;
     // Runs the earliest timer due at or before `now`; false when none is due.
     bool dispatchOne(std::int64_t now);
+    // The timer that the latest dispatchOne at this level ran (-1 before any).
+    TimerId lastDispatched() const { return m_last; }
 
   private:
-    struct Entry {
-        std::string name;
-        TimerKind kind = TimerKind::Step;
-        std::function<void()> handler;
+    // When a timer runs: kept apart from its handler so that the search for the next timer
+    // reads a few small records only.
+    struct Timing {
+        std::int64_t due = kNever;
+        std::uint64_t order = 0;
         int interval = 0;
+        TimerKind kind = TimerKind::Step;
         bool enabled = true;
         bool alive = true;
         bool armed = false;
-        std::int64_t due = kNever;
-        std::uint64_t order = 0;
+    };
+    // What a timer runs.
+    struct Body {
+        std::string name;
+        std::function<void()> handler;
     };
 
     void rearm(TimerId id);
     void disarm(TimerId id);
-    bool mayRun(const Entry& e) const { return !(m_stepsHeld && e.kind == TimerKind::Step); }
+    bool mayRun(const Timing& t) const { return !(m_stepsHeld && t.kind == TimerKind::Step); }
 
     const Clock& m_clock;
-    std::deque<Entry> m_entries;   // a deque: entries never move while a handler runs
+    std::vector<Timing> m_timing;
+    std::deque<Body> m_bodies;     // a deque: handlers never move while one runs
     std::vector<TimerId> m_armed;  // the armed timers, few at any time
     std::uint64_t m_order = 0;
     bool m_stepsHeld = false;
+    TimerId m_last = -1;
+    // The timer nextDue() found, kept until a timer is armed, disarmed or held: the
+    // dispatch that follows it then needs no second search.
+    mutable TimerId m_next = -1;
+    mutable bool m_nextKnown = false;
 };
 
 }  // namespace trimba

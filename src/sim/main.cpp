@@ -1,6 +1,8 @@
+// trimba-sim: the headless driver of the game.
 #include <iostream>
 
-int main() {
-    std::cout << "trimba-sim\n";
-    return 0;
+#include "sim/cli.h"
+
+int main(int argc, char** argv) {
+    return trimba::sim::runCli(argc, argv, std::cout, std::cerr);
 }

@@ -375,9 +375,12 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    if (denc1 < 0) denc1 = 0;
-    if (denc2 < 0) denc2 = 0;
-    if (denc3 < 0) denc3 = 0;
+    for (Money* m : {&denc1, &denc2, &denc3}) {
+        if (*m < 0) {
+            moneyCreated -= *m;
+            *m = 0;
+        }
+    }
     showMoney(false);
     // The upkeep tick: a money picture shows while its seat has money.
     Image2[0].visible = denmy > 0;
@@ -455,8 +458,9 @@ void Game::decorateOpenWindows() {
 }
 
 std::string Game::faceOf(const std::string& code) {
+    if (code.size() != 2) return {};
     for (const char* face : kFaceOrder) {
-        if (code == face) return face;
+        if (code[0] == face[0] && code[1] == face[1]) return face;
     }
     return {};
 }

@@ -314,6 +314,9 @@ class Game : public WindowModel {
         int step = 200;  // twips per move of this flight
     } m_flight;
     Seat m_pausedSeat = 0;  // the opponent whose pause is under way
+    // Dollars the money display tick has added so far by raising negative money to 0 (a
+    // simulation's books account for them).
+    std::int64_t moneyCreated = 0;
 };
 
 }  // namespace trimba

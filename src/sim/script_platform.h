@@ -1,0 +1,81 @@
+#pragma once
+// The script driver: runs a script of commands against the real game on a virtual clock.
+//
+// It is also the game's platform. A message box or modal window that the game opens runs a
+// nested script loop: the following lines are read and executed under it until a command
+// answers the box or the window closes, while `run` keeps dispatching the timers, as the
+// event loop does under a modal window in the desktop game.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/platform.h"
+#include "base/random.h"
+#include "sim/script_command.h"
+
+namespace trimba {
+class Game;
+}
+
+namespace trimba::sim {
+
+class ScriptPlatform final : public Platform {
+  public:
+    ScriptPlatform(std::istream& in, std::ostream& out, std::ostream& err);
+    ~ScriptPlatform() override;
+
+    // Runs the whole script; returns the exit status (0, or 2 for a bad line).
+    int run();
+    // The game the script drives.
+    Game& game() { return *m_game; }
+
+    MsgAnswer messageBox(const MessageBoxRequest& request) override;
+    void showModal(WindowModel& window) override;
+    void playSound(const std::string& fileName) override;
+    void quit() override;
+
+  private:
+    // A message box or window waiting for the script.
+    struct Frame {
+        const MessageBoxRequest* box = nullptr;
+        WindowModel* window = nullptr;
+        std::optional<MsgAnswer> answer;
+    };
+    // The `run` under way: until when, and whether it stops as soon as the game waits.
+    struct ActiveRun {
+        std::int64_t until = 0;
+        bool untilWait = true;
+    };
+
+    void loop();
+    void execute(const ScriptCommand& c);
+    void continueRun();
+    bool innermostDone() const;
+    bool gameWaits() const;
+    WindowModel& topmost();
+    void click(const std::string& name);
+    void answer(const std::string& which);
+    void close();
+    void set(const std::string& field, std::int64_t value);
+    void printState();
+    void errorLine(const std::string& text);
+
+    std::istream& m_in;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    int m_line = 0;
+    VirtualClock m_clock;
+    Random m_random{1};
+    std::unique_ptr<Game> m_game;
+    std::vector<Frame*> m_frames;  // innermost last
+    std::optional<ActiveRun> m_run;
+    std::vector<std::string> m_sounds;
+    bool m_started = false;
+};
+
+}  // namespace trimba::sim

@@ -1,0 +1,440 @@
+#include "sim/simulate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "base/virtual_time.h"
+#include "records/name_entry_window.h"
+#include "sim/user_policy.h"
+#include "sim/user_turn.h"
+#include "table/game.h"
+
+namespace trimba::sim {
+
+namespace {
+
+constexpr int kTableHeightTwips = 8415;
+constexpr std::int64_t kMaxDeals = 100000;
+constexpr std::int64_t kQuietLimitMs = 3600000;  // an hour with nothing to do is a failure
+
+std::uint64_t splitmix64(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// FNV-1a over whole numbers.
+struct Hash {
+    std::uint64_t value = 0xCBF29CE484222325ull;
+    void add(std::int64_t x) {
+        for (int i = 0; i < 8; ++i) {
+            value ^= static_cast<std::uint64_t>(x >> (8 * i)) & 0xFF;
+            value *= 0x100000001B3ull;
+        }
+    }
+};
+
+// The platform of a simulated game: boxes are answered at once, the new-game question with No,
+// the name entry with "Игрок"; a window that closes by itself (the splash) gets its time.
+class SimPlatform final : public Platform {
+  public:
+    void attach(Game& game, VirtualClock& clock) {
+        m_game = &game;
+        m_clock = &clock;
+    }
+    MsgAnswer messageBox(const MessageBoxRequest& request) override {
+        return request.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    void showModal(WindowModel& window) override {
+        window.show();
+        if (auto* entry = dynamic_cast<Form5*>(&window)) {
+            entry->type("Игрок");
+            entry->click("Command1");
+        } else if (window.isOpen() && window.control("Command1") != nullptr) {
+            window.click("Command1");
+        }
+        if (window.isOpen()) {
+            runVirtualWhile(m_game->scheduler(), *m_clock, m_clock->steadyMs() + kQuietLimitMs,
+                            [&window] { return !window.isOpen(); });
+        }
+        if (window.isOpen()) window.close();
+    }
+    void playSound(const std::string&) override {}
+    void quit() override {}
+
+  private:
+    Game* m_game = nullptr;
+    VirtualClock* m_clock = nullptr;
+};
+
+// The table as it was before a step, for the checks after it.
+struct Snapshot {
+    std::array<Money, 4> money{};
+    Money bank = 0;
+    Money stav = 0;
+    std::array<int, 4> score{};
+    std::int64_t created = 0;
+
+    static Snapshot of(const Game& g) {
+        Snapshot s;
+        for (int seat = 0; seat < kSeats; ++seat)
+            s.money[seat] = seat == 0   ? g.denmy
+                            : seat == 1 ? g.denc1
+                            : seat == 2 ? g.denc2
+                                        : g.denc3;
+        s.bank = g.bank;
+        s.stav = g.stav;
+        s.score = g.score;
+        s.created = g.moneyCreated;
+        return s;
+    }
+    std::int64_t total() const {
+        return std::int64_t{money[0]} + money[1] + money[2] + money[3] + bank;
+    }
+    int seatsInDeal() const {
+        return static_cast<int>(
+            std::count_if(score.begin(), score.end(), [](int p) { return p >= 0; }));
+    }
+};
+
+// One simulated game and its checks.
+class GameRun {
+  public:
+    GameRun(std::uint64_t seed, int game, UserPolicy user, const std::string& directory)
+        : m_seed(seed),
+          m_gameNumber(game),
+          m_random(seed),
+          m_policyRandom(splitmix64(seed ^ 0x5555555555555555ull)),
+          m_user(user) {
+        GameSetup setup;
+        setup.directory = directory;
+        setup.decorations = false;
+        m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
+        m_platform.attach(*m_game, m_clock);
+    }
+
+    GameResult play() {
+        Game& g = *m_game;
+        m_prev = Snapshot::of(g);
+        g.command([&g] { g.Form_Load(); });
+        g.command([&g] { g.Form_Activate(kTableHeightTwips); });
+        check(-1);
+        Scheduler& scheduler = g.scheduler();
+        bool mayAct = true;
+        while (!g.ended()) {
+            if (mayAct && userButtonsWait(g)) {
+                actForUser(g, m_user, m_policyRandom);
+                check(-1);
+                mayAct = false;  // a step runs before the user's seat acts again
+                continue;
+            }
+            const std::int64_t due = scheduler.nextDue();
+            if (due > m_clock.steadyMs() + kQuietLimitMs)
+                fail("the game stands still for an hour: nothing is due and the user is not asked");
+            m_clock.advanceTo(due);
+            scheduler.dispatchOne(due);
+            const TimerId id = scheduler.lastDispatched();
+            // A move of a card in flight touches no money and no turn; the next step's checks
+            // would see it if it did.
+            if (id == g.flightMove) continue;
+            check(id);
+            mayAct = true;
+            if (m_result.deals > kMaxDeals)
+                fail("the game did not end within " + std::to_string(kMaxDeals) + " deals");
+        }
+        m_result.userWon = g.denmy >= 10;
+        m_hash.add(m_result.deals);
+        m_hash.add(g.denmy);
+        m_hash.add(m_clock.steadyMs());
+        m_result.signature = m_hash.value;
+        m_result.moneyCreated = g.moneyCreated;
+        return m_result;
+    }
+
+  private:
+    // Checks the table after a step (a dispatched timer, or -1 for a command) against the
+    // table after the step checked before it.
+    void check(TimerId id) {
+        Game& g = *m_game;
+        const Snapshot before = m_prev;
+        const Snapshot after = Snapshot::of(g);
+        m_prev = after;
+
+        if (id == g.Timer1) {
+            ++m_result.deals;
+            m_betting = true;
+        }
+        if (id == g.Timer25) {
+            if (before.seatsInDeal() < 1 || before.seatsInDeal() > 2)
+                fail("a showdown starts with " + std::to_string(before.seatsInDeal()) +
+                     " seats in the deal");
+            settleShowdown(before, after);
+            m_betting = false;
+        }
+        if (id == g.Timer4 || id == g.Timer9) m_betting = false;
+
+        // The books: the money of the table changes only by what the rules create or remove.
+        const std::int64_t created = after.created - before.created;
+        const std::int64_t removed = created - (after.total() - before.total());
+        // A seat is put out of the game by the steps that gather and deal the cards.
+        const bool dealing =
+            id == g.Timer9 ||
+            std::find(g.flightTimers.begin(), g.flightTimers.end(), id) != g.flightTimers.end();
+        std::int64_t putOut = 0;
+        for (int s = 0; s < kSeats && dealing; ++s)
+            if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
+                putOut += before.money[s];
+        const bool oddDollar = id == g.Timer25 && m_lastSplit && before.bank % 2 != 0;
+        if (removed != putOut + (oddDollar ? 1 : 0)) {
+            std::ostringstream what;
+            what << "the books do not balance: the table held " << before.total() << " $, then "
+                 << after.total() << " $, " << created << " $ created, " << putOut
+                 << " $ of seats put out, in the step "
+                 << (id >= 0 ? g.scheduler().name(id) : std::string("of a user command"));
+            fail(what.str());
+        }
+        m_result.moneyRemoved += removed;
+
+        if (m_betting && g.kolvo != after.seatsInDeal())
+            fail("kolvo is " + std::to_string(g.kolvo) + " while " +
+                 std::to_string(after.seatsInDeal()) + " seats are in the deal");
+
+        if (id == g.Timer6) m_turnOf = 1;
+        if (id == g.Timer7) m_turnOf = 2;
+        if (id == g.Timer8) m_turnOf = 3;
+        if (m_turnOf != 0 && !g.lastingStepUnderWay()) {
+            const Control& label = g.wordLabel(m_turnOf);
+            if (g.sl != 0 || label.visible || label.caption != Game::wordLabelCaption(m_turnOf))
+                fail("after the turn of seat " + std::to_string(m_turnOf) + " sl is " +
+                     std::to_string(g.sl) + " and its word label shows \"" + label.caption + "\"" +
+                     (label.visible ? " (visible)" : ""));
+            m_turnOf = 0;
+        }
+
+        m_result.maxStake = std::max<std::int64_t>(m_result.maxStake, g.stav);
+        for (Money m : after.money)
+            m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, m);
+    }
+
+    void settleShowdown(const Snapshot& before, const Snapshot& after) {
+        Game& g = *m_game;
+        int winners = 0;
+        int winner = -1;
+        for (int s = 0; s < kSeats; ++s) {
+            if (after.money[s] > before.money[s]) {
+                ++winners;
+                winner = s;
+            }
+        }
+        m_lastSplit = winners == 2;
+        if (winners == 1) ++m_result.dealsWon[winner];
+        if (winners == 2) ++m_result.splits;
+        m_result.stakeSum += before.stav;
+        m_hash.add(before.bank);
+        m_hash.add(before.stav);
+        m_hash.add(g.krug);
+        for (int s = 0; s < kSeats; ++s) {
+            m_hash.add(after.money[s]);
+            m_hash.add(before.score[s]);
+            for (int k = 1; k <= 3; ++k)
+                for (char c : g.handCards[s][k])
+                    m_hash.add(c);
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& what) {
+        throw SimulationFailure(what, m_seed, m_gameNumber, m_result.deals);
+    }
+
+    std::uint64_t m_seed;
+    int m_gameNumber;
+    VirtualClock m_clock;
+    Random m_random;
+    Random m_policyRandom;
+    UserPolicy m_user;
+    SimPlatform m_platform;
+    std::unique_ptr<Game> m_game;
+    GameResult m_result;
+    Hash m_hash;
+    Snapshot m_prev;
+    bool m_betting = false;
+    bool m_lastSplit = false;
+    Seat m_turnOf = 0;
+};
+
+// A directory of the simulation's own for the files of one thread's games.
+class WorkDirectory {
+  public:
+    explicit WorkDirectory(int job) {
+        // In memory where the system offers it: the games' files are thrown away, and
+        // writing them to a disk (the game syncs every file it writes) would cost more than
+        // the games themselves.
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+        m_path = base / ("trimba-sim-" + std::to_string(::getpid()) + "-" + std::to_string(job));
+        std::filesystem::create_directories(m_path);
+    }
+    ~WorkDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    // Empties the directory, so that every game starts without options or records.
+    const std::string& fresh() {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+        m_text = m_path.string();
+        return m_text;
+    }
+
+  private:
+    std::filesystem::path m_path;
+    std::string m_text;
+};
+
+}  // namespace
+
+bool parsePolicy(const std::string& name, UserPolicy& out) {
+    if (name == "caller")
+        out = UserPolicy::Caller;
+    else if (name == "strategy")
+        out = UserPolicy::Strategy;
+    else if (name == "random")
+        out = UserPolicy::Random;
+    else
+        return false;
+    return true;
+}
+
+std::uint64_t gameSeed(std::uint64_t seed, int game) {
+    return splitmix64(splitmix64(seed) ^ static_cast<std::uint64_t>(game));
+}
+
+GameResult playGame(std::uint64_t seed, int game, UserPolicy user, const std::string& directory) {
+    return GameRun(seed, game, user, directory).play();
+}
+
+Summary simulate(const SimulateOptions& options) {
+    const auto startTime = std::chrono::steady_clock::now();
+    const int games = std::max(options.games, 0);
+    const int jobs = std::clamp(options.jobs, 1, std::max(games, 1));
+    std::vector<GameResult> results(static_cast<std::size_t>(games));
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex failureMutex;
+    std::optional<SimulationFailure> failure;
+
+    auto worker = [&](int job) {
+        WorkDirectory dir(job);
+        for (;;) {
+            const int g = next.fetch_add(1);
+            if (g >= games || stop.load()) return;
+            try {
+                results[g] = playGame(gameSeed(options.seed, g), g, options.user, dir.fresh());
+            } catch (const SimulationFailure& f) {
+                std::lock_guard lock(failureMutex);
+                if (!failure || f.game < failure->game) failure = f;
+                stop = true;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < jobs; ++j)
+        threads.emplace_back(worker, j);
+    worker(0);
+    for (auto& t : threads)
+        t.join();
+    if (failure) throw *failure;
+
+    Summary s;
+    s.games = games;
+    Hash hash;
+    std::int64_t stakeSum = 0;
+    for (const GameResult& r : results) {
+        s.deals += r.deals;
+        (r.userWon ? s.userWon : s.userLost) += 1;
+        for (int seat = 0; seat < kSeats; ++seat)
+            s.dealsWon[seat] += r.dealsWon[seat];
+        s.splits += r.splits;
+        s.maxDealsPerGame = std::max(s.maxDealsPerGame, r.deals);
+        stakeSum += r.stakeSum;
+        s.maxStake = std::max(s.maxStake, r.maxStake);
+        s.maxMoney = std::max(s.maxMoney, r.maxMoney);
+        s.moneyCreated += r.moneyCreated;
+        s.moneyRemoved += r.moneyRemoved;
+        hash.add(static_cast<std::int64_t>(r.signature));
+    }
+    s.signature = hash.value;
+    s.meanDealsPerGame = games > 0 ? static_cast<double>(s.deals) / games : 0;
+    const std::int64_t showdowns =
+        s.dealsWon[0] + s.dealsWon[1] + s.dealsWon[2] + s.dealsWon[3] + s.splits;
+    s.meanStake = showdowns > 0 ? static_cast<double>(stakeSum) / showdowns : 0;
+    s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
+    s.dealsPerSecond = s.seconds > 0 ? s.deals / s.seconds : 0;
+    return s;
+}
+
+Json summaryJson(const Summary& s) {
+    char signature[17];
+    std::snprintf(signature, sizeof signature, "%016llx",
+                  static_cast<unsigned long long>(s.signature));
+    return {{"games", s.games},
+            {"deals", s.deals},
+            {"user_won", s.userWon},
+            {"user_lost", s.userLost},
+            {"deals_won", s.dealsWon},
+            {"splits", s.splits},
+            {"mean_deals_per_game", s.meanDealsPerGame},
+            {"max_deals_per_game", s.maxDealsPerGame},
+            {"mean_stake", s.meanStake},
+            {"max_stake", s.maxStake},
+            {"max_money", s.maxMoney},
+            {"money_created", s.moneyCreated},
+            {"money_removed", s.moneyRemoved},
+            {"signature", signature},
+            {"seconds", s.seconds},
+            {"deals_per_second", s.dealsPerSecond}};
+}
+
+std::string summaryText(const Summary& s) {
+    char signature[17];
+    std::snprintf(signature, sizeof signature, "%016llx",
+                  static_cast<unsigned long long>(s.signature));
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << "games:               " << s.games << "\n"
+        << "deals:               " << s.deals << "\n"
+        << "won by the user:     " << s.userWon << "\n"
+        << "lost by the user:    " << s.userLost << "\n"
+        << "deals won by seat:   " << s.dealsWon[0] << " (user), " << s.dealsWon[1] << " (Трус), "
+        << s.dealsWon[2] << " (Балбес), " << s.dealsWon[3] << " (Бывалый)\n"
+        << "ТРИМБА splits:       " << s.splits << "\n"
+        << "deals per game:      mean " << s.meanDealsPerGame << ", max " << s.maxDealsPerGame
+        << "\n"
+        << "stake at showdown:   mean " << s.meanStake << ", max " << s.maxStake << "\n"
+        << "most money of a seat: " << s.maxMoney << " $\n"
+        << "money created:       " << s.moneyCreated << " $ (negative money set to 0)\n"
+        << "money removed:       " << s.moneyRemoved << " $ (seats put out, odd dollars)\n"
+        << "signature:           " << signature << "\n"
+        << "wall time:           " << s.seconds << " s\n"
+        << "deals per second:    " << static_cast<std::int64_t>(s.dealsPerSecond) << "\n";
+    return out.str();
+}
+
+}  // namespace trimba::sim

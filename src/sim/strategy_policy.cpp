@@ -1,0 +1,21 @@
+#include "opponents/strategies.h"
+#include "sim/user_policy.h"
+
+namespace trimba::sim {
+
+namespace {
+// Трус follows Strategia1 when dum is below this, else Strategia2.
+constexpr int kTrusThreshold = 2;
+}  // namespace
+
+int strategyWordForUser(const Game& g) {
+    const WordChoice choice = g.dum < kTrusThreshold
+                                  ? strategy1(g.denmy, g.stav, g.kolvo, g.dum)
+                                  : strategy2(g.denmy, g.stav, g.kolvo, g.score[0], g.krug, g.dum);
+    // With more than two seats in the deal an opening is chosen again, as the opponents do;
+    // the strategies never choose it there, so a call stands in.
+    if (choice.sl == kOpen && g.kolvo > 2) return kCall;
+    return choice.sl;
+}
+
+}  // namespace trimba::sim

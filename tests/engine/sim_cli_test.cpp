@@ -1,0 +1,86 @@
+// The command line of trimba-sim: usage errors, the one-hand commands and the strategy commands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "sim/cli.h"
+
+namespace trimba::sim {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+CliRun runArgs(std::vector<const char*> args) {
+    args.insert(args.begin(), "trimba-sim");
+    std::ostringstream out, err;
+    CliRun r;
+    r.status = runCli(static_cast<int>(args.size()), args.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+TEST(SimCli, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
+    const struct {
+        std::vector<const char*> args;
+        const char* errorMentions;
+    } cases[] = {
+        {{}, "subcommand"},
+        {{"deal"}, "deal"},
+        {{"score", "ka", "kk"}, "cards"},
+        {{"score", "ka", "zz", "kk"}, "argument 2 'zz'"},
+        {{"score", "ka", "kk", "ka"}, "argument 3 'ka'"},
+        {{"strategy1", "--money", "100", "--stake", "10", "--seats", "4"}, "--dum"},
+        {{"strategy1", "--money", "100", "--stake", "10", "--seats", "4", "--dum", "13"}, "--dum"},
+        {{"strategy2", "--money", "100", "--stake", "10", "--seats", "2", "--points", "12", "--lap",
+          "1", "--dum", "3"},
+         "--points"},
+        {{"simulate"}, "--games"},
+        {{"simulate", "--games", "2", "--user", "gambler"}, "--user"},
+        {{"simulate", "--games", "2", "--jobs", "0"}, "--jobs"},
+        {{"script", "/nonexistent/dir/x.script"}, "/nonexistent/dir/x.script"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runArgs(c.args);
+        SCOPED_TRACE(r.err);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.errorMentions), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(SimCli, VersionHelpAndOneHand) {
+    CliRun r = runArgs({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("trimba-sim 2.1.0"), std::string::npos);
+    r = runArgs({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* sub : {"score", "hands", "strategy1", "strategy2", "simulate", "script"})
+        EXPECT_NE(r.out.find(sub), std::string::npos) << sub;
+
+    r = runArgs({"score", "ka", "hh", "kk"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "32\n");
+}
+
+TEST(SimCli, HandsListsEveryHandOnceInOrder) {
+    const CliRun r = runArgs({"hands"});
+    ASSERT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);)
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 1330u);
+    EXPECT_EQ(all.front().substr(0, 9), "ka k0 kj ");
+    EXPECT_EQ(all.back().substr(0, 9), "cj cq ck ");
+    EXPECT_NE(std::find(all.begin(), all.end(), "ka ba ca 33"), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), "k0 bj pq 10"), all.end());
+}
+
+}  // namespace
+}  // namespace trimba::sim

@@ -1,0 +1,189 @@
+// The driver's script: parsing of its lines, and the nested loops under message boxes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/script_command.h"
+#include "sim/script_platform.h"
+#include "table/game.h"
+
+namespace trimba::sim {
+namespace {
+
+struct ParseCase {
+    const char* line;
+    bool ok;
+    Op op;
+    const char* name;
+    std::int64_t number;
+};
+
+TEST(SimScriptParse, CommandsAndTheirArguments) {
+    const ParseCase cases[] = {
+        {"start", true, Op::Start, "", 0},
+        {"  state  ", true, Op::State, "", 0},
+        {"run", true, Op::Run, "", 0},
+        {"run 250", true, Op::RunFor, "", 250},
+        {"run -5", false, Op::Run, "", 0},
+        {"run 10 20", false, Op::Run, "", 0},
+        {"run soon", false, Op::Run, "", 0},
+        {"seed 42", true, Op::Seed, "", 42},
+        {"seed", false, Op::Seed, "", 0},
+        {"click Command3", true, Op::Click, "Command3", 0},
+        {"click", false, Op::Click, "", 0},
+        {"menu ывпаы", true, Op::Menu, "ывпаы", 0},
+        {"menu open", false, Op::Menu, "", 0},
+        {"key Ctrl+D", true, Op::Key, "Ctrl+D", 0},
+        {"key Alt+П", true, Op::Key, "Alt+П", 0},
+        {"key Alt+Пa", false, Op::Key, "", 0},
+        {"key F6", false, Op::Key, "", 0},
+        {"answer yes", true, Op::Answer, "yes", 0},
+        {"answer maybe", false, Op::Answer, "", 0},
+        {"type Иван Петров", true, Op::Type, "Иван Петров", 0},
+        {"type", true, Op::Type, "", 0},
+        {"set denc2 5", true, Op::Set, "denc2", 5},
+        {"set score3 -3", true, Op::Set, "score3", -3},
+        {"set sl 1", false, Op::Set, "", 0},
+        {"set denmy", false, Op::Set, "", 0},
+        {"set denmy 1.5", false, Op::Set, "", 0},
+        {"request Timer4", true, Op::Request, "Timer4", 0},
+        {"request Timer29", false, Op::Request, "", 0},
+        {"request Command3", false, Op::Request, "", 0},
+        {"dum 7", true, Op::Dum, "", 7},
+        {"dum random", true, Op::Dum, "", 0},
+        {"dum 13", false, Op::Dum, "", 0},
+        {"dum 0", false, Op::Dum, "", 0},
+        {"close now", false, Op::Close, "", 0},
+        {"jump", false, Op::Quit, "", 0},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (!c.ok) {
+            EXPECT_THROW(parseScriptLine(c.line), ScriptError);
+            continue;
+        }
+        const auto parsed = parseScriptLine(c.line);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->op, c.op);
+        EXPECT_EQ(parsed->name, c.name);
+        EXPECT_EQ(parsed->number, c.number);
+    }
+}
+
+TEST(SimScriptParse, CommentsBlankLinesClockAndCards) {
+    EXPECT_FALSE(parseScriptLine("").has_value());
+    EXPECT_FALSE(parseScriptLine("   \r").has_value());
+    EXPECT_FALSE(parseScriptLine("# start").has_value());
+
+    const auto clock = parseScriptLine("clock 2026-03-04 23:59:58");
+    ASSERT_TRUE(clock.has_value());
+    EXPECT_EQ(clock->wall.month, 3);
+    EXPECT_EQ(clock->wall.day, 4);
+    EXPECT_EQ(clock->wall.second, 58);
+    EXPECT_THROW(parseScriptLine("clock tomorrow"), ScriptError);
+
+    const auto cards = parseScriptLine("cards ka kk k0 hh c0 cq pa pj bk b0 bj ca");
+    ASSERT_TRUE(cards.has_value());
+    EXPECT_EQ(cards->cards[0], "ka");
+    EXPECT_EQ(cards->cards[3], "hh");
+    EXPECT_EQ(cards->cards[11], "ca");
+    EXPECT_THROW(parseScriptLine("cards ka kk k0 hh c0 cq pa pj bk b0 bj"), ScriptError);
+    EXPECT_THROW(parseScriptLine("cards ka kk k0 hh c0 cq pa pj bk b0 bj ka"), ScriptError);
+    EXPECT_THROW(parseScriptLine("cards ka kk k0 hh c0 cq pa pj bk b0 bj xx"), ScriptError);
+}
+
+// Runs a script on a fresh driver; `prepare` may add timers to its game first.
+struct ScriptRun {
+    std::string out, err;
+    int status = -1;
+};
+
+template <typename F>
+ScriptRun runScript(const std::string& text, F prepare) {
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    ScriptPlatform driver(in, out, err);
+    prepare(driver);
+    ScriptRun r;
+    r.status = driver.run();
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+ScriptRun runScript(const std::string& text) {
+    return runScript(text, [](ScriptPlatform&) {});
+}
+
+TEST(SimScriptRun, BadLineStopsWithItsNumber) {
+    const ScriptRun r = runScript("# set-up\nseed 3\n\nset denmy 50\nfly away\nstate\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 5"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");  // nothing after the bad line ran
+}
+
+TEST(SimScriptRun, RefusedCommandsPrintAnErrorAndGoOn) {
+    // At start-up the action buttons are disabled and the stake panel is hidden.
+    const ScriptRun r =
+        runScript("click Command3\nclick Command4\nanswer ok\nclick l_wm\nset denmy 70\nstate\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "error: Command3 is disabled");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "error: Command4 is hidden");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "error: no message box");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "error: l_wm is hidden");
+    std::getline(lines, line);
+    EXPECT_NE(line.find("\"denmy\":70"), std::string::npos);
+
+    EXPECT_EQ(runScript("click Command77\n").status, 2);
+}
+
+TEST(SimScriptRun, TimersRunUnderAPendingBoxUntilItIsAnswered) {
+    MsgAnswer answered = MsgAnswer::Ok;
+    int ticks = 0;
+    const ScriptRun r = runScript(
+        "run\n"  // stops when the box opens at 1000 ms
+        "state\n"
+        "run 500\n"    // the tick goes on under the box
+        "answer no\n"  // the box returns; the step that opened it ends
+        "state\n",
+        [&](ScriptPlatform& driver) {
+            Game& g = driver.game();
+            Scheduler& s = g.scheduler();
+            s.add(
+                "ticker", TimerKind::Free, [&ticks] { ++ticks; }, 100, true);
+            s.add(
+                "asker", TimerKind::Step,
+                [&driver, &answered, &s] {
+                    s.setInterval(s.find("asker"), 0);
+                    MessageBoxRequest box;
+                    box.text = "Продолжить?";
+                    box.buttons = MsgButtons::YesNo;
+                    box.icon = MsgIcon::Question;
+                    answered = driver.messageBox(box);
+                },
+                1000, true);
+        });
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(answered, MsgAnswer::No);
+    std::istringstream lines(r.out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(first.find("\"time\":1000"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"modal\":{\"kind\":\"msgbox\",\"text\":\"Продолжить?\",\"title\":"
+                         "\"VORTANE Тримба\",\"buttons\":[\"yes\",\"no\"],\"icon\":\"question\"}"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(second.find("\"time\":1500"), std::string::npos) << second;
+    EXPECT_NE(second.find("\"modal\":null"), std::string::npos) << second;
+    EXPECT_EQ(ticks, 15);
+}
+
+}  // namespace
+}  // namespace trimba::sim
