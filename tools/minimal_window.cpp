@@ -61,7 +61,9 @@ int main(int argc, char* argv[]) {
     ShownWatch watch;
     app.installEventFilter(&watch);
     QWidget window;
-    window.resize(320, 240);
+    // As large as the table window (its table and menu bar), so that both hold the same
+    // window surface.
+    window.resize(799, 581);
     window.show();
     return app.exec();
 }

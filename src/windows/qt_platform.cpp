@@ -3,41 +3,17 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <map>
 
 #include "table/game.h"
 #include "windows/modal_views.h"
 #include "windows/scheduler_driver.h"
+#include "windows/sound_player.h"
 
 namespace trimba {
-
-// Plays the game's sound files, one at a time: a new sound stops the one still playing. The
-// audio output is opened at the first sound, so that a game without sound never waits for it.
-class SoundOutput {
-  public:
-    void play(const QString& path) {
-        if (!QFileInfo::exists(path)) return;
-        if (m_playing) m_playing->stop();
-        auto& effect = m_effects[path];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        effect->play();
-        m_playing = effect.get();
-    }
-
-  private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
-    QSoundEffect* m_playing = nullptr;
-};
 
 namespace {
 
@@ -137,7 +113,8 @@ void QtPlatform::closeFinishedModals() {
 
 void QtPlatform::playSound(const std::string& fileName) {
     if (m_quitting || !m_game) return;
-    if (!m_sound) m_sound = std::make_unique<SoundOutput>();
+    // The audio output is opened at the first sound.
+    if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
     m_sound->play(QString::fromStdString(m_game->filePath(fileName)));
 }
 

@@ -18,7 +18,7 @@ namespace trimba {
 
 class Game;
 class SchedulerDriver;
-class SoundOutput;
+class SoundPlayer;
 
 class QtPlatform : public Platform {
   public:
@@ -58,7 +58,7 @@ class QtPlatform : public Platform {
     std::function<void()> m_refresh;
     std::function<void()> m_tableActivated;
     std::vector<OpenModal> m_modals;
-    std::unique_ptr<SoundOutput> m_sound;
+    std::unique_ptr<SoundPlayer> m_sound;
     bool m_quitting = false;
 };
 
