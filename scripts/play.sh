@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. Until the table window exists, this runs the headless
-# driver on a short demonstration script instead.
+# Builds the game and starts it in the run folder, where the build writes its sound files and
+# where the game keeps its options and records. Without Qt (no table window built) it runs the
+# headless driver on a short demonstration script instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,5 +12,5 @@ mkdir -p "$run"
 if [ -x build/release/src/windows/trimba ]; then
     cd "$run" && exec ../src/windows/trimba
 fi
-echo "The table window is not built yet: running the headless driver on a demonstration script."
+echo "The table window is not built: running the headless driver on a demonstration script."
 cd "$run" && exec ../src/trimba-sim script ../../../scripts/demo.script

@@ -1,4 +1,17 @@
-// The desktop game. Not built yet.
-int main() {
-    return 0;
+// The desktop game: the table window on the system's clock, its timers driven by Qt.
+
+#include <QApplication>
+
+#include "windows/table_app.h"
+#include "windows/window_views.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    trimba::installFontSubstitutes();
+    trimba::registerWindowViews();
+    trimba::SystemClock clock;
+    trimba::Random random;  // seeded from the system: every run deals differently
+    trimba::TableApp table(clock, random, trimba::GameSetup{"."});
+    table.start();
+    return app.exec();
 }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Start-up against a minimal Qt 6 Widgets window, side by side on the same Xvfb screen: the
+# ms from the launch until the game's splash is on the screen, and its resident memory once
+# the table is dealt, against the ms until the minimal window is on the screen and its
+# resident memory. RUNS runs of each, alternating (5 unless given); the medians are printed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-5}"
+build=build/release
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target table_probe minimal_window >/dev/null
+run="$(mktemp -d)"
+trap 'rm -rf "$run"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
+cp "$build"/run/*.dll "$run"/ 2>/dev/null || true
+probe="$PWD/$build/tools/table_probe"
+minimal="$PWD/$build/tools/minimal_window"
+# One X server for every run, so that no run pays for starting it.
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+cd "$run"
+figure() { awk -v key="$1" '$1 == key {print $2}'; }
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+game_ms=() game_kb=() min_ms=() min_kb=()
+for ((i = 0; i < runs; i++)); do
+    out=$(TRIMBA_LAUNCH_NS=$(date +%s%N) "$minimal" 2>/dev/null)
+    min_ms+=("$(figure window_ms <<<"$out")")
+    min_kb+=("$(figure window_rss_kb <<<"$out")")
+    rm -f option.dll trimba2.dll
+    out=$(TRIMBA_LAUNCH_NS=$(date +%s%N) "$probe" startup 2>/dev/null)
+    game_ms+=("$(figure splash_ms <<<"$out")")
+    game_kb+=("$(figure table_rss_kb <<<"$out")")
+done
+gm=$(printf '%s\n' "${game_ms[@]}" | median)
+mm=$(printf '%s\n' "${min_ms[@]}" | median)
+gk=$(printf '%s\n' "${game_kb[@]}" | median)
+mk=$(printf '%s\n' "${min_kb[@]}" | median)
+echo "launch to splash on screen: ${gm} ms; minimal window: ${mm} ms; ratio $(awk -v a="$gm" -v b="$mm" 'BEGIN {printf "%.2f", a / b}')"
+echo "resident memory at the table: ${gk} kB; minimal window: ${mk} kB; ratio $(awk -v a="$gk" -v b="$mk" 'BEGIN {printf "%.2f", a / b}')"

@@ -1,0 +1,144 @@
+#include "windows/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "table/game.h"
+#include "windows/modal_views.h"
+#include "windows/scheduler_driver.h"
+#include "windows/sound_player.h"
+
+namespace trimba {
+
+namespace {
+
+QMessageBox::Icon iconOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
+    m_game = &game;
+    m_driver = &driver;
+}
+
+void QtPlatform::beforeNestedLoop() {
+    if (m_refresh) m_refresh();
+    if (m_driver) m_driver->reschedule();
+}
+
+MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
+    const bool yesNo = request.buttons == MsgButtons::YesNo;
+    if (m_quitting) return yesNo ? MsgAnswer::No : MsgAnswer::Ok;
+
+    QWidget* parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
+    QMessageBox box(
+        iconOf(request.icon),
+        QString::fromStdString(request.title.empty() ? kApplicationTitle : request.title),
+        QString::fromStdString(request.text), QMessageBox::NoButton, parent);
+    QPushButton* yes = nullptr;
+    if (yesNo) {
+        // The captions a Russian system gives these buttons.
+        yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+    } else {
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    beforeNestedLoop();
+    box.exec();
+    if (!yesNo) return MsgAnswer::Ok;
+    return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void QtPlatform::showModal(WindowModel& window) {
+    if (m_quitting) return;
+    window.show();
+    std::unique_ptr<QDialog> dialog;
+    if (const ModalViewMaker* maker = findModalView(window.name()); maker && m_game)
+        dialog = (*maker)(window, *m_game, m_parent);
+    const bool placeholder = !dialog;
+    if (placeholder) dialog = makeLaterDialog(window.name(), m_parent);
+
+    m_modals.push_back({&window, dialog.get()});
+    auto running = [&] { return window.isOpen() && !m_quitting && !(m_game && m_game->ended()); };
+    while (running()) {
+        beforeNestedLoop();
+        dialog->exec();
+        if (placeholder) {
+            window.close();
+        } else if (running()) {
+            // The dialog went away by its close box or Escape: the window decides whether it
+            // closes; a window that stays open is shown again.
+            window.closeBox();
+        }
+    }
+    m_modals.pop_back();
+    dialog.reset();
+    window.close();
+    beforeNestedLoop();
+    if (m_modals.empty() && !m_quitting && m_tableActivated) m_tableActivated();
+}
+
+void QtPlatform::closeFinishedModals() {
+    for (const OpenModal& open : m_modals) {
+        if ((!open.model->isOpen() || m_quitting) && open.dialog && open.dialog->isVisible())
+            open.dialog->done(0);
+    }
+}
+
+void QtPlatform::playSound(const std::string& fileName) {
+    if (m_quitting || !m_game) return;
+    // The audio output is opened at the first sound.
+    if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
+    m_sound->play(QString::fromStdString(m_game->filePath(fileName)));
+}
+
+void QtPlatform::quit() {
+    if (m_quitting) return;
+    m_quitting = true;
+    if (m_driver) m_driver->stop();
+    closeFinishedModals();
+    if (m_parent) m_parent->hide();
+    QCoreApplication::exit(0);
+}
+
+std::unique_ptr<QDialog> makeLaterDialog(const std::string& windowName, QWidget* parent) {
+    auto dialog = std::make_unique<QDialog>(parent);
+    dialog->setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    dialog->setObjectName(QStringLiteral("later:") + QString::fromStdString(windowName));
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(new QLabel(
+        QStringLiteral("Окно «%1» появится позже.").arg(QString::fromStdString(windowName)),
+        dialog.get()));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    layout->addWidget(buttons);
+    return dialog;
+}
+
+}  // namespace trimba

@@ -1,0 +1,68 @@
+#pragma once
+// The platform port on Qt: message boxes and modal windows run their own event loops while
+// the game's timers keep running, sounds play from the game's directory, and the program ends
+// by leaving the event loop.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/platform.h"
+
+class QDialog;
+
+namespace trimba {
+
+class Game;
+class SchedulerDriver;
+class SoundPlayer;
+
+class QtPlatform : public Platform {
+  public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    // What the platform needs of the running game; set once, before the game runs.
+    void attach(Game& game, SchedulerDriver& driver);
+    // The window that message boxes and modal windows belong to.
+    void setParentWindow(QWidget* window) { m_parent = window; }
+    // Runs whenever the game may have changed what the windows show (the views refresh).
+    void setRefresh(std::function<void()> fn) { m_refresh = std::move(fn); }
+    // Runs when a modal window has closed and the table is the active window again.
+    void setTableActivated(std::function<void()> fn) { m_tableActivated = std::move(fn); }
+
+    MsgAnswer messageBox(const MessageBoxRequest& request) override;
+    void showModal(WindowModel& window) override;
+    void playSound(const std::string& fileName) override;
+    void quit() override;
+
+    bool quitting() const { return m_quitting; }
+    // Closes the dialog of every modal window whose model has closed meanwhile.
+    void closeFinishedModals();
+
+  private:
+    struct OpenModal {
+        WindowModel* model;
+        QPointer<QDialog> dialog;
+    };
+    // Everything the game's timers did before a nested event loop starts reaches the screen,
+    // and the timers go on inside it.
+    void beforeNestedLoop();
+
+    Game* m_game = nullptr;
+    SchedulerDriver* m_driver = nullptr;
+    QPointer<QWidget> m_parent;
+    std::function<void()> m_refresh;
+    std::function<void()> m_tableActivated;
+    std::vector<OpenModal> m_modals;
+    std::unique_ptr<SoundPlayer> m_sound;
+    bool m_quitting = false;
+};
+
+// The dialog shown for a window whose own view is not there yet: a plain note with OK.
+std::unique_ptr<QDialog> makeLaterDialog(const std::string& windowName, QWidget* parent);
+
+}  // namespace trimba

@@ -1,0 +1,42 @@
+#include "windows/scheduler_driver.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace trimba {
+
+SchedulerDriver::SchedulerDriver(Scheduler& scheduler, const Clock& clock, QObject* parent)
+    : QObject(parent), m_scheduler(scheduler), m_clock(clock) {
+    m_timer.setSingleShot(true);
+    // The moves of a flying card are a few milliseconds apart: a coarse timer would bunch them.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { onTimeout(); });
+}
+
+void SchedulerDriver::reschedule() {
+    if (m_stopped) return;
+    const std::int64_t due = m_scheduler.nextDue();
+    if (due == Scheduler::kNever) {
+        m_timer.stop();
+        return;
+    }
+    const std::int64_t wait =
+        std::clamp<std::int64_t>(due - m_clock.steadyMs(), 0, std::numeric_limits<int>::max());
+    m_timer.start(static_cast<int>(wait));
+}
+
+void SchedulerDriver::stop() {
+    m_stopped = true;
+    m_timer.stop();
+}
+
+void SchedulerDriver::onTimeout() {
+    if (m_stopped) return;
+    // One timer per wake-up: when several are due at once, the event loop paints between them,
+    // so every move of a flying card reaches the screen.
+    m_scheduler.dispatchOne(m_clock.steadyMs());
+    if (m_afterDispatch) m_afterDispatch();
+    reschedule();
+}
+
+}  // namespace trimba

@@ -1,0 +1,39 @@
+#pragma once
+// The desktop game put together: the system clock, the random generator, the Qt platform, the
+// game and its table window, and the driver of the game's timers.
+
+#include <memory>
+
+#include "table/game.h"
+#include "windows/qt_platform.h"
+#include "windows/scheduler_driver.h"
+#include "windows/table_window.h"
+
+namespace trimba {
+
+// Makes the fonts the windows name ("Times New Roman", "Arial", "MS Sans Serif") fall back to
+// the metric-compatible Liberation families where they are missing.
+void installFontSubstitutes();
+
+class TableApp {
+  public:
+    // The game runs on `clock` and `random`, in the directory of `setup`.
+    TableApp(const Clock& clock, Random& random, GameSetup setup = {});
+    ~TableApp();
+
+    // Shows the table, centred, and starts the game (Form_Load) once it is on the screen.
+    void start();
+
+    Game& game() { return *m_game; }
+    TableWindow& window() { return *m_window; }
+    QtPlatform& platform() { return m_platform; }
+    SchedulerDriver& driver() { return *m_driver; }
+
+  private:
+    QtPlatform m_platform;
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<SchedulerDriver> m_driver;
+    std::unique_ptr<TableWindow> m_window;
+};
+
+}  // namespace trimba

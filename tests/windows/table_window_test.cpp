@@ -1,0 +1,276 @@
+// The table window on the offscreen platform: clicks and keys reach the game, the game's
+// changes reach the screen, modal boxes keep the timers running, cards fly move by move.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/timing.h"
+#include "qt_app.h"
+#include "windows/table_app.h"
+#include "windows/twips.h"
+
+namespace trimba {
+namespace {
+
+// The table on a virtual clock, in a directory of its own, without the decorations' timers.
+struct Table {
+    Table() : app(clock, random, GameSetup{dir.path().toStdString(), false}) {
+        app.window().show();
+        app.window().refresh();
+        // Shortcuts and accelerators reach the active window only.
+        QApplication::setActiveWindow(&app.window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    }
+    Game& game() { return app.game(); }
+    TableWindow& window() { return app.window(); }
+    QString text(const std::string& label) {
+        return static_cast<QLabel*>(window().widgetOf(label))->text();
+    }
+    // The user is to act: the four buttons are enabled, as the turn controller leaves them.
+    void userToAct(Money money, Money stake, Money pot) {
+        game().denmy = money;
+        game().stav = stake;
+        game().bank = pot;
+        for (Control* b : {&game().Command1, &game().Command2, &game().Command3, &game().Command10})
+            b->enabled = true;
+        game().l_wm.visible = true;
+        window().forward([this] { game().afterStep(); });
+    }
+    // Runs `fn` on the first modal box or window once it is open, from inside its event loop.
+    static void whenModalOpens(std::function<void(QWidget*)> fn) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, fn] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->stop();
+                poll->deleteLater();
+                fn(modal);
+            }
+        });
+        poll->start(5);
+    }
+
+    QApplication& qt = testing::qtApp();
+    QTemporaryDir dir;
+    VirtualClock clock;
+    Random random{1};
+    TableApp app;
+};
+
+QAbstractButton* buttonCaptioned(QWidget* box, const QString& caption) {
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+TEST(TableWindow, ClicksOnTheButtonsReachTheGameAndChangeTheLabels) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        QString money, pot, stake;
+        bool panelShown;
+    };
+    const Case cases[] = {
+        {"call", {"Command3"}, "490 $", "50 $", "10 $", false},
+        {"raise opens the panel", {"Command2"}, "500 $", "40 $", "10 $", true},
+        {"raise by 20", {"Command2", "Command5"}, "470 $", "70 $", "30 $", false},
+        {"raise cancelled", {"Command2", "Command9"}, "500 $", "40 $", "10 $", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        t.userToAct(500, 10, 40);
+        for (const char* name : c.clicks)
+            QTest::mouseClick(t.window().widgetOf(name), Qt::LeftButton);
+        EXPECT_EQ(t.text("l_denmy"), c.money);
+        EXPECT_EQ(t.text("l_bank"), c.pot);
+        EXPECT_EQ(t.text("l_stavka"), c.stake);
+        EXPECT_EQ(t.window().widgetOf("Frame1")->isVisible(), c.panelShown);
+        // What the model enables is what the screen enables.
+        EXPECT_EQ(t.window().widgetOf("Command3")->isEnabled(), t.game().Command3.enabled);
+    }
+}
+
+TEST(TableWindow, AltWithTheUnderlinedLetterAndEnterPressTheButtons) {
+    struct Case {
+        const char* name;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        QString money;
+    };
+    const Case cases[] = {
+        {"Enter presses the default button", Qt::Key_Return, "\r", Qt::NoModifier, "490 $"},
+        {"Alt+П calls", 0x041F, "п", Qt::AltModifier, "490 $"},
+        {"Alt+А folds", 0x0410, "а", Qt::AltModifier, "500 $"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        t.userToAct(500, 10, 40);
+        for (QTest::KeyAction action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, &t.window(), static_cast<Qt::Key>(c.key), c.text,
+                                c.modifiers);
+        // An accelerator presses its button the way a click would, a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(!t.game().Command10.enabled, 1000);  // the turn passed on
+        EXPECT_EQ(t.text("l_denmy"), c.money);
+    }
+}
+
+TEST(TableWindow, ARightClickOnTheTableBackgroundOpensTheGameMenu) {
+    struct Case {
+        const char* name;
+        const char* control;  // nullptr: the background
+        Qt::MouseButton button;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"right on the background", nullptr, Qt::RightButton, true},
+        {"left on the background", nullptr, Qt::LeftButton, false},
+        {"right on a label", "l_bank", Qt::RightButton, false},
+        {"right on a card", "pc1(1)", Qt::RightButton, false},
+        {"right on the red panel, which takes no clicks", "Shape1", Qt::RightButton, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        QWidget* target = c.control ? t.window().widgetOf(c.control) : t.window().surface();
+        QPoint at = c.control ? QPoint(2, 2) : QPoint(300, 150);
+        QTest::mouseClick(target, c.button, {}, at);
+        QMenu* menu = t.window().gameMenu();
+        EXPECT_EQ(menu->isVisible(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(menu->title(), QStringLiteral("&Игра"));
+            EXPECT_EQ(menu->pos(), target->mapToGlobal(at));
+        }
+        menu->hide();
+    }
+}
+
+TEST(TableWindow, TheMenuHoldsEveryCommandWithItsShortcut) {
+    Table t;
+    const std::pair<const char*, const char*> commands[] = {
+        {"start", "F2"},     {"rec", "F3"},      {"speed", "F4"},     {"der", "Ctrl+D"},
+        {"green", "Ctrl+G"}, {"blue", "Ctrl+B"}, {"black", "Ctrl+C"}, {"rub", "Ctrl+R"},
+        {"ext", "Ctrl+Q"},   {"hghg", "F1"},     {"ывпаы", "F5"},     {"reklama", ""},
+    };
+    for (const auto& [name, shortcut] : commands) {
+        SCOPED_TRACE(name);
+        QAction* a = t.window().action(name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), t.game().control(name)->caption);
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(shortcut)));
+    }
+}
+
+TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {
+    Table t;
+    t.game().scheduler().setEnabled(t.game().Timer28, true);  // the game clock
+    t.game().gameStart = 0;
+    QString text, title, seenClock;
+    QStringList captions;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Table::whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text();
+        // Five seconds pass while the question is open: the game clock ticks on screen.
+        t.clock.advanceTo(5000);
+        t.app.driver().reschedule();
+        QTRY_COMPARE_WITH_TIMEOUT(t.text("l_timer"), QStringLiteral("00:00:05"), 2000);
+        seenClock = t.text("l_timer");
+        buttonCaptioned(box, QStringLiteral("Нет"))->click();
+    });
+    QTest::keyClick(&t.window(), Qt::Key_F2);
+    EXPECT_EQ(text, QStringLiteral("Вы хотите начать новую игру?"));
+    EXPECT_EQ(title, QStringLiteral("VORTANE Тримба"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+    EXPECT_EQ(seenClock, QStringLiteral("00:00:05"));
+    EXPECT_FALSE(t.game().ended()) << "No with every seat in money changes nothing";
+}
+
+TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
+    Table t;
+    t.game().xx = 700;
+    QWidget* card = t.window().widgetOf("pc1(1)");
+    const QPoint origin = card->pos();
+    t.window().forward([&] { t.game().startFlight(t.game().pc1[1], 4320, 6000, true, {}); });
+
+    // Each move is due 5 ms after the one before; the driver's timer runs it.
+    std::vector<QPoint> seen;
+    for (int move = 1; move <= 20 && t.game().lastingStepUnderWay(); ++move) {
+        EXPECT_EQ(t.app.driver().waitingMs(), timing::kFlightMove) << "move " << move;
+        const QPoint before = card->pos();
+        t.clock.advanceTo(static_cast<std::int64_t>(move) * timing::kFlightMove);
+        t.app.driver().reschedule();
+        QTRY_VERIFY_WITH_TIMEOUT(card->pos() != before, 1000);
+        seen.push_back(card->pos());
+    }
+    // 10200 - 9 x 700 is past 4320; the top stops at 6000 after eight moves.
+    std::vector<QPoint> expected;
+    for (int k = 1; k <= 9; ++k)
+        expected.emplace_back(twipsToPixels(std::max(4320, 10200 - 700 * k)),
+                              twipsToPixels(std::min(6000, 720 + 700 * k)));
+    EXPECT_NE(origin, expected.front());
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(t.game().lastingStepUnderWay());
+}
+
+// The screen check runs in a child process of its own: it needs a screen of 640 by 480.
+TEST(TableWindowDeathTest, ATooSmallScreenIsToldAndTheProgramEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("screen.json"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens":[{"name":"small","x":0,"y":0,"width":640,"height":480,)"
+            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit().constData(), 1);
+    EXPECT_EXIT(
+        {
+            Table t;
+            Table::whenModalOpens([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) std::_Exit(3);
+                fprintf(stderr, "%s|%s\n", box->windowTitle().toUtf8().constData(),
+                        box->text().toUtf8().constData());
+                box->buttons().value(0)->click();
+            });
+            t.window().activated();
+            // Leave at once: the application and its windows are not taken down in order.
+            std::_Exit(t.app.platform().quitting() && !t.window().isVisible() ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0),
+        "Настройте экран.\\|Переведите режим экрана в размер 800х600");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+TEST(TableWindow, TheScreenCheckLetsAScreenOf800By600Through) {
+    Table t;  // the offscreen screen is 800 by 600
+    t.window().activated();
+    EXPECT_FALSE(t.app.platform().quitting());
+    EXPECT_TRUE(t.window().isVisible());
+    EXPECT_EQ(t.text("Lbl_date").size(), 10) << "the date is set on activation";
+}
+
+}  // namespace
+}  // namespace trimba
