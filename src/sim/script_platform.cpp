@@ -69,13 +69,14 @@ bool ScriptPlatform::innermostDone() const {
 }
 
 // The game waits for the user: a box or a window other than the splash is pending, or one of
-// the user's buttons can be pressed.
+// the user's buttons can be pressed and the showdown is not yet due: a successful opening
+// leaves the buttons enabled until the showdown it requested disables them.
 bool ScriptPlatform::gameWaits() const {
     if (!m_frames.empty()) {
         const Frame& f = *m_frames.back();
         if (f.box != nullptr || f.window->name() != "frmSplash") return true;
     }
-    return userButtonsWait(*m_game);
+    return userButtonsWait(*m_game) && !m_game->scheduler().armed(m_game->Timer25);
 }
 
 void ScriptPlatform::continueRun() {
