@@ -1,10 +1,15 @@
-// The driver's script: parsing of its lines, and the nested loops under message boxes.
+// The driver's script: parsing of its lines, the nested loops under message boxes, and the
+// options file the ends of the program leave behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "sim/script_command.h"
 #include "sim/script_platform.h"
+#include "support/test_table.h"
 #include "table/game.h"
 
 namespace trimba::sim {
@@ -183,6 +188,63 @@ TEST(SimScriptRun, TimersRunUnderAPendingBoxUntilItIsAnswered) {
     EXPECT_NE(second.find("\"time\":1500"), std::string::npos) << second;
     EXPECT_NE(second.find("\"modal\":null"), std::string::npos) << second;
     EXPECT_EQ(ticks, 15);
+}
+
+// The options outlive the program only through the table's close box: "В&ыход" leaves the
+// file as it was. The driver looks the file up in the current directory, as the game does.
+class SimScriptOptionsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.path());
+    }
+    void TearDown() override { std::filesystem::current_path(m_previous); }
+
+    std::string optionsFile() const {
+        return std::filesystem::exists(m_dir.path() / "option.dll") ? m_dir.read("option.dll")
+                                                                    : "(none)";
+    }
+
+    trimba::testing::TempDir m_dir;
+
+  private:
+    std::filesystem::path m_previous;
+};
+
+TEST_F(SimScriptOptionsFile, TheCloseBoxKeepsTheChoicesForTheNextStartAndExitForgetsThem) {
+    // Oak surface, the fastest speed and back 2, chosen during the first turn.
+    const std::string choose =
+        "start\nrun\nmenu der\nmenu speed\nclick Command5\nmenu rub\nclick Image2\nrun 1\n";
+    const struct {
+        const char* before;  // option.dll before the run, nullptr for none
+        const char* ending;
+        const char* after;  // option.dll after the run
+        int rsh, ssh, xx;   // what the next start reads
+        const char* surface;
+    } cases[] = {
+        {nullptr, "close", " 2 \r\n 1 \r\n 700 \r\n", 2, 1, 700, "wood"},
+        {nullptr, "menu ext", "(none)", 6, 0, 200, "none"},
+        {" 4 \r\n 3 \r\n 75 \r\n", "menu ext", " 4 \r\n 3 \r\n 75 \r\n", 4, 3, 75, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        std::filesystem::remove(m_dir.path() / "option.dll");
+        if (c.before != nullptr) m_dir.write("option.dll", c.before);
+
+        const ScriptRun first = runScript(choose + c.ending + "\nstate\n");
+        EXPECT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(first.out, "");  // the program ended: the state line was not reached
+        EXPECT_EQ(optionsFile(), c.after);
+
+        const ScriptRun next =
+            runScript("start\nrun 6000\nstate\n");  // read once the splash closes
+        ASSERT_EQ(next.status, 0) << next.err;
+        const nlohmann::json state = nlohmann::json::parse(next.out);
+        EXPECT_EQ(state["fields"]["rsh"], c.rsh);
+        EXPECT_EQ(state["fields"]["ssh"], c.ssh);
+        EXPECT_EQ(state["fields"]["xx"], c.xx);
+        EXPECT_EQ(state["surface"]["picture"], c.surface);
+    }
 }
 
 }  // namespace
