@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace trimba {
 
@@ -17,5 +18,16 @@ struct Control {
     std::string picture;
     std::uint32_t color = 0x000000;  // text colour as 0xRRGGBB
 };
+
+// A visible, enabled control at a place (twips) with its caption.
+inline Control placedControl(int left, int top, int width, int height, std::string caption = {}) {
+    Control c;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(caption);
+    return c;
+}
 
 }  // namespace trimba

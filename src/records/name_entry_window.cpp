@@ -7,16 +7,6 @@ namespace trimba {
 
 namespace {
 
-Control place(int left, int top, int width, int height, std::string caption = {}) {
-    Control c;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = std::move(caption);
-    return c;
-}
-
 // A character the name may hold: one the records file can store, and no control character
 // (a line break would split the records line).
 bool allowedInName(const std::string& character) {
@@ -30,10 +20,10 @@ bool allowedInName(const std::string& character) {
 }  // namespace
 
 Form5::Form5(Platform& platform) : WindowModel("Form5"), m_platform(platform) {
-    Shape1 = place(120, 120, 3390, 615);
+    Shape1 = placedControl(120, 120, 3390, 615);
     Shape1.color = 0xFF0000;
-    Text1 = place(240, 240, 3135, 315, "Игрок");
-    Command1 = place(1080, 840, 1335, 375, "&OK");
+    Text1 = placedControl(240, 240, 3135, 315, "Игрок");
+    Command1 = placedControl(1080, 840, 1335, 375, "&OK");
     addControl("Shape1", Shape1);
     addControl("Text1", Text1);
     addControl("Command1", Command1);

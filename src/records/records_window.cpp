@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-Control place(int left, int top, int width, int height, std::string caption = {}) {
-    Control c;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = std::move(caption);
-    return c;
-}
-
 // A UTF-8 text cut before its character number `from` (counted from 0).
 std::pair<std::string, std::string> splitAtCharacter(const std::string& text, std::size_t from) {
     std::size_t pos = 0;
@@ -39,19 +29,21 @@ std::pair<std::string, std::string> splitAtCharacter(const std::string& text, st
 }  // namespace
 
 Form3::Form3(Game& game) : WindowModel("Form3"), m_game(game) {
-    Shape1 = place(240, 240, 4290, 5415);
+    Shape1 = placedControl(240, 240, 4290, 5415);
     Shape1.color = kRed;
     for (int k = 0; k < 10; ++k) {
-        Label1[k] = place(k == 9 ? 240 : 360, 345 + 480 * k, 0, 0, std::to_string(k + 1) + ".");
+        Label1[k] =
+            placedControl(k == 9 ? 240 : 360, 345 + 480 * k, 0, 0, std::to_string(k + 1) + ".");
         Label1[k].color = kWhite;
     }
     for (int k = 1; k <= 10; ++k) {
         const int top = 345 + 480 * (k - 1);
-        recc[k] = place(600, top, 2505, 300, k == 1 ? "Дервишев Кирсан" : std::string(30, '-'));
-        reden[k] = place(3240, top, 1065, 300, "00:00:00");
+        recc[k] =
+            placedControl(600, top, 2505, 300, k == 1 ? "Дервишев Кирсан" : std::string(30, '-'));
+        reden[k] = placedControl(3240, top, 1065, 300, "00:00:00");
         recc[k].color = reden[k].color = kBlack;
     }
-    Command1 = place(525, 5145, 3735, 375, "&OK");
+    Command1 = placedControl(525, 5145, 3735, 375, "&OK");
 
     addControl("Shape1", Shape1);
     for (int k = 0; k < 10; ++k)
