@@ -60,7 +60,8 @@ double msSinceLaunch() {
 
 // Calls `then` once the user is to act in the first deal (or after `limitMs`).
 void whenUserToAct(trimba::TableApp& table, int limitMs, std::function<void()> then) {
-    auto* poll = new QTimer(&table.window());
+    // Not a child of the table window: that is built while the splash is up.
+    auto* poll = new QTimer(QCoreApplication::instance());
     const double start = nowSeconds();
     QObject::connect(poll, &QTimer::timeout, poll, [&table, poll, start, limitMs, then] {
         if (table.platform().quitting()) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "table/game.h"
@@ -32,6 +33,27 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Runs `then` once its window has finished its first paint.
+class FirstPaintWatch final : public QObject {
+  public:
+    FirstPaintWatch(QWidget* window, QObject* context, std::function<void()> then)
+        : QObject(window), m_context(context), m_then(std::move(then)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_then) {
+            // The paint is under way: `then` follows once it is done and on the screen.
+            QTimer::singleShot(0, m_context, std::move(m_then));
+            m_then = nullptr;
+        }
+        return false;
+    }
+
+  private:
+    QObject* m_context;
+    std::function<void()> m_then;
+};
 
 }  // namespace
 
@@ -83,6 +105,8 @@ void QtPlatform::showModal(WindowModel& window) {
         dialog = (*maker)(window, *m_game, m_parent);
     const bool placeholder = !dialog;
     if (placeholder) dialog = makeLaterDialog(window.name(), m_parent);
+    if (m_whenModalOnScreen && m_driver)
+        new FirstPaintWatch(dialog.get(), m_driver, m_whenModalOnScreen);
 
     m_modals.push_back({&window, dialog.get()});
     auto running = [&] { return window.isOpen() && !m_quitting && !(m_game && m_game->ended()); };

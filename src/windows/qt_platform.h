@@ -33,6 +33,9 @@ class QtPlatform : public Platform {
     void setRefresh(std::function<void()> fn) { m_refresh = std::move(fn); }
     // Runs when a modal window has closed and the table is the active window again.
     void setTableActivated(std::function<void()> fn) { m_tableActivated = std::move(fn); }
+    // Runs once a modal window has painted itself on the screen for the first time, each
+    // modal window until it is cleared.
+    void setWhenModalOnScreen(std::function<void()> fn) { m_whenModalOnScreen = std::move(fn); }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
     void showModal(WindowModel& window) override;
@@ -57,6 +60,7 @@ class QtPlatform : public Platform {
     QPointer<QWidget> m_parent;
     std::function<void()> m_refresh;
     std::function<void()> m_tableActivated;
+    std::function<void()> m_whenModalOnScreen;
     std::vector<OpenModal> m_modals;
     std::unique_ptr<SoundPlayer> m_sound;
     bool m_quitting = false;

@@ -15,13 +15,16 @@ void installFontSubstitutes() {
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), clock);
-    m_window = std::make_unique<TableWindow>(*m_game, m_platform, *m_driver);
     m_platform.attach(*m_game, *m_driver);
-    m_platform.setParentWindow(m_window.get());
-    m_platform.setRefresh([this] { m_window->refresh(); });
-    m_platform.setTableActivated([this] { m_window->activated(); });
+    m_platform.setRefresh([this] {
+        if (m_window) m_window->refresh();
+    });
+    m_platform.setTableActivated([this] {
+        showTable();
+        m_window->activated();
+    });
     m_driver->setAfterDispatch([this] {
-        m_window->refresh();
+        if (m_window) m_window->refresh();
         m_platform.closeFinishedModals();
     });
 }
@@ -30,12 +33,35 @@ TableApp::~TableApp() {
     m_driver->stop();
 }
 
+TableWindow& TableApp::window() {
+    if (!m_window) {
+        m_window = std::make_unique<TableWindow>(*m_game, m_platform, *m_driver);
+        m_platform.setParentWindow(m_window.get());
+    }
+    return *m_window;
+}
+
+void TableApp::showTable() {
+    TableWindow& table = window();
+    if (m_tableShown) return;
+    m_tableShown = true;
+    if (!m_game->windowVisible || m_platform.quitting()) return;
+    table.centre();
+    table.show();
+}
+
 void TableApp::start() {
-    m_window->centre();
-    m_window->show();
-    QTimer::singleShot(0, m_window.get(), [this] {
-        m_window->forward([this] { m_game->Form_Load(); });
-        // Form_Load activates the table when its splash closes; without a splash it has not.
+    // The table window is built once the splash is on the screen, so that the splash does not
+    // wait for it.
+    m_platform.setWhenModalOnScreen([this] { window(); });
+    QTimer::singleShot(0, m_driver.get(), [this] {
+        m_game->Form_Load();
+        m_platform.setWhenModalOnScreen({});
+        // Form_Load shows the table when its splash closes; without a splash it has not.
+        if (!m_platform.quitting()) showTable();
+        window().refresh();
+        m_platform.closeFinishedModals();
+        m_driver->reschedule();
         if (!m_window->wasActivated() && !m_platform.quitting()) m_window->activated();
     });
 }

@@ -21,19 +21,25 @@ class TableApp {
     TableApp(const Clock& clock, Random& random, GameSetup setup = {});
     ~TableApp();
 
-    // Shows the table, centred, and starts the game (Form_Load) once it is on the screen.
+    // Starts the game (Form_Load): its splash comes on the screen first, the table window is
+    // built while the splash is up and shown, centred, when it closes.
     void start();
 
     Game& game() { return *m_game; }
-    TableWindow& window() { return *m_window; }
+    // The table window, built on first use.
+    TableWindow& window();
     QtPlatform& platform() { return m_platform; }
     SchedulerDriver& driver() { return *m_driver; }
 
   private:
+    // The table window comes on the screen, centred, the first time only.
+    void showTable();
+
     QtPlatform m_platform;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<SchedulerDriver> m_driver;
     std::unique_ptr<TableWindow> m_window;
+    bool m_tableShown = false;
 };
 
 }  // namespace trimba

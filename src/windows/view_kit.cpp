@@ -56,6 +56,7 @@ PictureBox::PictureBox(QWidget* parent, std::function<void()> onClick)
 void PictureBox::setPicture(const std::string& name) {
     if (name == m_name) return;
     m_name = name;
+    m_pixmap = QPixmap();
     update();
 }
 
@@ -63,9 +64,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
-        const QPixmap pm = artPicture(m_name, size(), devicePixelRatioF());
-        if (!pm.isNull()) {
-            p.drawPixmap(rect(), pm);
+        const qreal dpr = devicePixelRatioF();
+        if (m_pixmap.isNull() || m_pixmapSize != size() || m_pixmapDpr != dpr) {
+            m_pixmap = artPicture(m_name, size(), dpr);
+            m_pixmapSize = size();
+            m_pixmapDpr = dpr;
+        }
+        if (!m_pixmap.isNull()) {
+            p.drawPixmap(rect(), m_pixmap);
         } else {
             // The picture is not available: a plain panel in its place.
             p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0xC8, 0xC8, 0xC0));
@@ -132,8 +138,8 @@ ModelDialog::ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle&
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
-    const QIcon icon = art::windowIcon();
-    if (!icon.isNull()) setWindowIcon(icon);
+    // A window without a title bar shows no icon.
+    if (style.titleBar) setWindowIcon(art::windowIcon());
 
     m_timer.setInterval(kRefreshMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { refresh(); });
@@ -177,6 +183,7 @@ void ModelDialog::setBackground(QColor color, const std::string& picture) {
     if (color == m_backColor && picture == m_backPicture) return;
     m_backColor = color;
     m_backPicture = picture;
+    m_backPixmap = QPixmap();
     update();
 }
 
@@ -226,12 +233,22 @@ void ModelDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_backColor);
     if (!m_backPicture.empty()) {
-        const QSize size = m_backPicture == "wood" ? QSize(800, 580) : this->size();
-        const QPixmap pm = artPicture(m_backPicture, size, devicePixelRatioF());
-        if (!pm.isNull())
-            p.drawPixmap(QRect(QPoint(0, 0), size), pm);
+        // The wood lies unscaled from the corner: only the part inside the window is drawn.
+        const bool wood = m_backPicture == "wood";
+        const QSize size = wood ? QSize(800, 580) : this->size();
+        const QSize visible = size.boundedTo(this->size());
+        const qreal dpr = devicePixelRatioF();
+        if (m_backPixmap.isNull() || m_backPixmapSize != visible || m_backPixmapDpr != dpr) {
+            m_backPixmap = wood ? art::pictureCorner(m_backPicture, size, visible, dpr)
+                                : artPicture(m_backPicture, size, dpr);
+            m_backPixmapSize = visible;
+            m_backPixmapDpr = dpr;
+        }
+        const QRect area(QPoint(0, 0), wood ? visible : size);
+        if (!m_backPixmap.isNull())
+            p.drawPixmap(area, m_backPixmap);
         else
-            p.fillRect(QRect(QPoint(0, 0), size), QColor(0xA8, 0x78, 0x48));  // plain oak
+            p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
     }
 }
 

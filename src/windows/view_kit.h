@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +51,9 @@ class PictureBox : public QWidget {
 
   private:
     std::string m_name;
+    QPixmap m_pixmap;  // the picture as drawn last
+    QSize m_pixmapSize;
+    qreal m_pixmapDpr = 0;
     bool m_border = false;
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;
@@ -165,6 +169,9 @@ class ModelDialog : public QDialog {
     QTimer m_timer;
     QColor m_backColor = QColor(0xF0, 0xF0, 0xF0);
     std::string m_backPicture;
+    QPixmap m_backPixmap;  // the background picture as drawn last
+    QSize m_backPixmapSize;
+    qreal m_backPixmapDpr = 0;
     std::string m_cursorFrame;
     bool m_seenOpen = false;
     bool m_finished = false;

@@ -21,6 +21,7 @@
 #include "qt_app.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
+#include "windows/window_views.h"
 
 namespace trimba {
 namespace {
@@ -232,6 +233,48 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     EXPECT_NE(origin, expected.front());
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(t.game().lastingStepUnderWay());
+}
+
+// The visible table window among the top-level windows, or nullptr; asks nothing of the
+// application, which would build the window.
+TableWindow* visibleTable() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* table = dynamic_cast<TableWindow*>(w); table && table->isVisible()) return table;
+    return nullptr;
+}
+
+TEST(TableWindow, TheSplashComesFirstAndTheTableAppearsCentredWhenItCloses) {
+    testing::qtApp();
+    registerWindowViews();
+    QTemporaryDir dir;
+    VirtualClock clock;
+    Random random{1};
+    TableApp app(clock, random, GameSetup{dir.path().toStdString(), false});
+    QString firstModal;
+    bool tableShownUnderSplash = true;
+    Table::whenModalOpens([&](QWidget* modal) {
+        firstModal = modal->objectName();
+        tableShownUnderSplash = visibleTable() != nullptr;
+        // The splash closes after its six seconds.
+        clock.advanceTo(6000);
+        app.driver().reschedule();
+    });
+    app.start();
+    QTRY_VERIFY_WITH_TIMEOUT(visibleTable() != nullptr, 5000);
+    EXPECT_EQ(firstModal, QStringLiteral("frmSplash"));
+    EXPECT_FALSE(tableShownUnderSplash);
+    TableWindow& table = app.window();
+    EXPECT_EQ(visibleTable(), &table);
+    EXPECT_TRUE(table.wasActivated());
+    const QRect screen = table.screen()->availableGeometry();
+    // Centred up to the frame, which the platform adds only once the window is shown.
+    const QRect frame = table.frameGeometry();
+    const QPoint off = frame.center() - screen.center();
+    EXPECT_LE(std::abs(off.x()), (frame.width() - table.width()) / 2 + 1) << off.x();
+    EXPECT_LE(std::abs(off.y()), (frame.height() - table.height()) / 2 + 1) << off.y();
+    // The first deal is on its way by itself.
+    EXPECT_FALSE(app.game().ended());
+    EXPECT_TRUE(app.game().scheduler().enabled(app.game().Timer28));
 }
 
 // The screen check runs in a child process of its own: it needs a screen of 640 by 480.

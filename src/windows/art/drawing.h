@@ -47,7 +47,8 @@ bool paintIcon(QPainter& p, QSizeF target, const std::string& name);
 // The pointing hand of a cursor in a 32 x 32 design, its fingertip at (13, 1).
 void paintHand(QPainter& p);
 // The wood surface computed pixel by pixel at `deviceSize`, for a logical size of
-// `logicalSize` (the grain is laid out on an 800 x 580 design and stretched to it).
-QImage woodImage(QSize deviceSize, QSizeF logicalSize);
+// `logicalSize` (the grain is laid out on an 800 x 580 design and stretched to it). Only the
+// part `devicePart` (device pixels) is computed and returned when it is given.
+QImage woodImage(QSize deviceSize, QSizeF logicalSize, QRect devicePart = {});
 
 }  // namespace trimba::art::detail

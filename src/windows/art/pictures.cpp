@@ -3,6 +3,7 @@
 #include "windows/art/pictures.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -20,6 +21,12 @@ using detail::kCardWidth;
 
 // The largest picture drawn, in device pixels a side; anything larger is refused.
 constexpr int kMaxDeviceSide = 8192;
+// Pictures of up to this many bytes are kept once drawn (a card at twice the pixel ratio,
+// an icon of 128 pixels), up to kCacheBytes in all.
+constexpr qint64 kKeptPictureBytes = 128 * 1024;
+constexpr qint64 kCacheBytes = 4 * 1024 * 1024;
+// The sizes the window icon offers.
+constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128, 256};
 
 enum class Kind { Unknown, Face, Back, Wood, Icon };
 
@@ -39,19 +46,40 @@ Kind kindOf(const std::string& name) {
     return Kind::Unknown;
 }
 
-// Draws the picture afresh; an empty pixmap for an unknown name or an unusable size.
-QPixmap render(const std::string& name, QSize logicalSize, qreal dpr) {
-    const Kind kind = kindOf(name);
-    if (kind == Kind::Unknown || logicalSize.isEmpty() || !(dpr > 0.0)) return {};
+// The size in device pixels of a picture of `logicalSize`; empty when it is unusable.
+QSize deviceSizeOf(QSize logicalSize, qreal dpr) {
+    if (logicalSize.isEmpty() || !(dpr > 0.0)) return {};
     const double w = std::round(logicalSize.width() * dpr),
                  h = std::round(logicalSize.height() * dpr);
     if (w < 1 || h < 1 || w > kMaxDeviceSide || h > kMaxDeviceSide) return {};
-    const QSize device(static_cast<int>(w), static_cast<int>(h));
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+// Draws the picture afresh, or only its top-left part of `visible` logical pixels when
+// that is given; an empty pixmap for an unknown name or an unusable size.
+QPixmap render(const std::string& name, QSize logicalSize, qreal dpr, QSize visible = {}) {
+    const Kind kind = kindOf(name);
+    const QSize device = deviceSizeOf(logicalSize, dpr);
+    if (kind == Kind::Unknown || device.isEmpty()) return {};
 
     if (kind == Kind::Wood) {
-        QPixmap wood = QPixmap::fromImage(detail::woodImage(device, QSizeF(logicalSize)));
+        QRect part;
+        if (visible.isValid()) {
+            const QSize corner = deviceSizeOf(visible.boundedTo(logicalSize), dpr);
+            if (corner.isEmpty()) return {};
+            part = QRect(QPoint(0, 0), corner);
+        }
+        QPixmap wood = QPixmap::fromImage(detail::woodImage(device, QSizeF(logicalSize), part));
         wood.setDevicePixelRatio(dpr);
         return wood;
+    }
+    if (visible.isValid()) {
+        const QPixmap whole = render(name, logicalSize, dpr);
+        const QSize corner = deviceSizeOf(visible.boundedTo(logicalSize), dpr);
+        if (whole.isNull() || corner.isEmpty()) return {};
+        QPixmap part = whole.copy(QRect(QPoint(0, 0), corner));
+        part.setDevicePixelRatio(dpr);
+        return part;
     }
     QPixmap pixmap(device);
     pixmap.setDevicePixelRatio(dpr);
@@ -77,27 +105,62 @@ qreal screenRatio() {
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+qint64 bytesOf(const QPixmap& pixmap) {
+    return static_cast<qint64>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+}
+
+// The window icon: the first frame of the animated icon, drawn at the size asked for.
+class IconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return picture("ico0", size, 1.0);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kIconSides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new IconEngine; }
+    QString key() const override { return QStringLiteral("trimba-icon"); }
+};
+
 }  // namespace
 
 QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
     using Key = std::tuple<std::string, int, int, long>;
     static std::map<Key, QPixmap> cache;
+    static qint64 cacheBytes = 0;
     const Key key{name, logicalSize.width(), logicalSize.height(), std::lround(dpr * 1000.0)};
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     QPixmap pixmap = render(name, logicalSize, dpr);
-    if (pixmap.isNull()) return pixmap;
+    const qint64 bytes = bytesOf(pixmap);
+    if (pixmap.isNull() || bytes > kKeptPictureBytes) return pixmap;
     // The game asks for a few dozen sizes; a window resized again and again should not make
     // the cache grow without end.
-    if (cache.size() >= 256) cache.clear();
+    if (cacheBytes + bytes > kCacheBytes) {
+        cache.clear();
+        cacheBytes = 0;
+    }
     cache.emplace(key, pixmap);
+    cacheBytes += bytes;
     return pixmap;
 }
 
+QPixmap pictureCorner(const std::string& name, QSize logicalSize, QSize visible, qreal dpr) {
+    if (!visible.isValid() || visible.isEmpty()) return {};
+    if (visible.width() >= logicalSize.width() && visible.height() >= logicalSize.height())
+        return picture(name, logicalSize, dpr);
+    return render(name, logicalSize, dpr, visible);
+}
+
 QIcon windowIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(picture("ico0", QSize(side, side), 1.0));
-    return icon;
+    return QIcon(new IconEngine);
 }
 
 QCursor cursor(const std::string& name) {

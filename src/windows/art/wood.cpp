@@ -110,20 +110,24 @@ uint8_t channel(double v) {
 
 }  // namespace
 
-QImage woodImage(QSize deviceSize, QSizeF logicalSize) {
-    QImage image(deviceSize, QImage::Format_RGB32);
-    if (image.isNull() || logicalSize.isEmpty()) return {};
+QImage woodImage(QSize deviceSize, QSizeF logicalSize, QRect devicePart) {
+    const QRect whole(QPoint(0, 0), deviceSize);
+    const QRect part = devicePart.isNull() ? whole : devicePart & whole;
+    if (deviceSize.isEmpty() || part.isEmpty() || logicalSize.isEmpty()) return {};
+    QImage image(part.size(), QImage::Format_RGB32);
+    if (image.isNull()) return {};
     const double sx = kDesignWidth / deviceSize.width(), sy = kDesignHeight / deviceSize.height();
-    const int height = deviceSize.height(), width = deviceSize.width();
+    const int height = part.height(), width = part.width();
+    const int left = part.left(), top = part.top();
     uchar* const bits = image.bits();  // detached here, once, before the workers start
     const qsizetype stride = image.bytesPerLine();
     // Every pixel depends on its position alone, so bands of rows are computed side by side.
     auto rows = [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            const double v = (y + 0.5) * sy;
+            const double v = (top + y + 0.5) * sy;
             for (int x = 0; x < width; ++x) {
-                const Rgb c = woodAt((x + 0.5) * sx, v);
+                const Rgb c = woodAt((left + x + 0.5) * sx, v);
                 line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));
             }
         }
