@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -100,95 +103,20 @@ TEST_F(SoundsTest, GeneratorIsDeterministicAndReportsFailures) {
     EXPECT_NE(runGenerator({dir_.filePath("no/such/folder")}), 0);
 }
 
-// The bytes of a chunk of a RIFF file: its id, its length, its body and the pad byte that
-// keeps the next chunk at an even offset.
-QByteArray chunk(const char* id, const QByteArray& body, qint64 statedLength = -1) {
-    QByteArray b(id, 4);
-    const auto n = static_cast<uint32_t>(statedLength < 0 ? body.size() : statedLength);
-    for (int k = 0; k < 4; ++k)
-        b.append(static_cast<char>((n >> (8 * k)) & 0xFF));
-    b += body;
-    if (body.size() % 2) b.append('\0');
-    return b;
-}
-
-QByteArray formatBody(int tag, int channels, int rate, int bits) {
-    QByteArray b;
-    auto put = [&b](uint32_t v, int bytes) {
-        for (int k = 0; k < bytes; ++k)
-            b.append(static_cast<char>((v >> (8 * k)) & 0xFF));
-    };
-    const int frame = channels * bits / 8;
-    put(tag, 2);
-    put(channels, 2);
-    put(rate, 4);
-    put(rate * frame, 4);
-    put(frame, 2);
-    put(bits, 2);
-    return b;
-}
-
-QByteArray riff(const QByteArray& chunks, const char* kind = "WAVE") {
-    return chunk("RIFF", QByteArray(kind, 4) + chunks);
-}
-
-TEST(WaveFiles, PlayableOnlyWhenPcmFormatComesBeforeWholeFramesOfData) {
-    const QByteArray mono16 = chunk("fmt ", formatBody(1, 1, 22050, 16));
-    struct Case {
-        const char* name;
-        QByteArray file;
-        int channels, rate, bits;
-        qsizetype sampleBytes;  // 0: not playable
-    };
-    const Case cases[] = {
-        {"16-bit mono", riff(mono16 + chunk("data", QByteArray(200, 'a'))), 1, 22050, 16, 200},
-        {"8-bit stereo after an odd-sized chunk",
-         riff(chunk("LIST", QByteArray(5, 'l')) + chunk("fmt ", formatBody(1, 2, 44100, 8)) +
-              chunk("data", QByteArray(64, 'a'))),
-         2, 44100, 8, 64},
-        {"a half frame at the end is dropped", riff(mono16 + chunk("data", QByteArray(201, 'a'))),
-         1, 22050, 16, 200},
-        {"floating-point samples",
-         riff(chunk("fmt ", formatBody(3, 1, 22050, 32)) + chunk("data", QByteArray(64, 'a'))), 0,
-         0, 0, 0},
-        {"24-bit samples",
-         riff(chunk("fmt ", formatBody(1, 1, 22050, 24)) + chunk("data", QByteArray(60, 'a'))), 0,
-         0, 0, 0},
-        {"no channels",
-         riff(chunk("fmt ", formatBody(1, 0, 22050, 16)) + chunk("data", QByteArray(64, 'a'))), 0,
-         0, 0, 0},
-        {"data before the format", riff(chunk("data", QByteArray(64, 'a')) + mono16), 0, 0, 0, 0},
-        {"data longer than the file", riff(mono16 + chunk("data", QByteArray(64, 'a'), 100000)), 0,
-         0, 0, 0},
-        {"no data", riff(mono16), 0, 0, 0, 0},
-        {"empty data", riff(mono16 + chunk("data", {})), 0, 0, 0, 0},
-        {"not a WAVE", riff(mono16 + chunk("data", QByteArray(64, 'a')), "AVI "), 0, 0, 0, 0},
-        {"not RIFF", QByteArray("RIFX") + riff(mono16).mid(4), 0, 0, 0, 0},
-        {"nothing", {}, 0, 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const trimba::WaveSound sound = trimba::parseWave(c.file);
-        EXPECT_EQ(sound.playable(), c.sampleBytes > 0);
-        if (!sound.playable()) continue;
-        EXPECT_EQ(sound.channels, c.channels);
-        EXPECT_EQ(sound.sampleRate, c.rate);
-        EXPECT_EQ(sound.bitsPerSample, c.bits);
-        EXPECT_EQ(sound.samples.size(), c.sampleBytes);
+// Lets the event loop run until the loading of `path` has ended, well or badly; false if it is
+// still loading after a generous while.
+bool settle(const QString& path, trimba::SoundPlayer& player) {
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        bool loading = false;
+        for (QSoundEffect* e : player.findChildren<QSoundEffect*>())
+            if (QFileInfo(e->source().toLocalFile()) == QFileInfo(path) &&
+                e->status() == QSoundEffect::Loading)
+                loading = true;
+        if (!loading) return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-}
-
-TEST_F(SoundsTest, GeneratedFilesAreReadWithTheirFormat) {
-    for (int n = 1; n <= 7; ++n) {
-        SCOPED_TRACE(n);
-        const QByteArray b = readAll(file(n));
-        const trimba::WaveSound sound = trimba::parseWave(b);
-        ASSERT_TRUE(sound.playable());
-        EXPECT_EQ(sound.channels, 1);
-        EXPECT_EQ(sound.sampleRate, static_cast<int>(le32(b, 24)));
-        EXPECT_EQ(sound.bitsPerSample, 16);
-        EXPECT_EQ(sound.samples, b.mid(44));
-    }
+    return false;
 }
 
 TEST_F(SoundsTest, PlayerPlaysGoodFilesAndStaysQuietOnMissingOrBrokenOnes) {
@@ -204,6 +132,8 @@ TEST_F(SoundsTest, PlayerPlaysGoodFilesAndStaysQuietOnMissingOrBrokenOnes) {
 
     player.play(file(1));
     EXPECT_EQ(player.current(), file(1));
+    ASSERT_TRUE(settle(file(1), player));
+    EXPECT_EQ(player.current(), file(1));
 
     // A new sound replaces the one still playing.
     player.play(file(2));
@@ -215,30 +145,20 @@ TEST_F(SoundsTest, PlayerPlaysGoodFilesAndStaysQuietOnMissingOrBrokenOnes) {
         EXPECT_TRUE(player.current().isEmpty()) << missing.toStdString();
     }
 
-    // Broken files are refused, the first time and every time after.
+    // Broken files fail to load; from then on they are refused at once.
     for (const QString& broken : {garbage, empty}) {
-        for (int again = 0; again < 2; ++again) {
-            player.play(broken);
-            EXPECT_TRUE(player.current().isEmpty()) << broken.toStdString();
-        }
+        player.play(broken);
+        ASSERT_TRUE(settle(broken, player));
+        EXPECT_TRUE(player.current().isEmpty()) << broken.toStdString();
+        player.play(broken);
+        EXPECT_TRUE(player.current().isEmpty()) << broken.toStdString();
     }
 
-    // Replaying the click reuses the sound read before: the file is not read again while it
-    // keeps its size and time, even when its bytes were spoiled behind the player's back.
-    const QString click = dir_.filePath("click.dll");
-    ASSERT_TRUE(QFile::copy(file(1), click));
-    player.play(click);
-    ASSERT_EQ(player.current(), click);
-    const QDateTime stamp = QFileInfo(click).lastModified();
-    {
-        QFile f(click);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.write(QByteArray(static_cast<int>(f.size()), 'x'));
-        ASSERT_TRUE(f.flush());
-        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
-    }
-    player.play(click);
-    EXPECT_EQ(player.current(), click);
+    // Replaying the click reuses the loaded sound.
+    player.play(file(1));
+    player.play(file(1));
+    EXPECT_EQ(player.findChildren<QSoundEffect*>().size(), 3);  // 1, 2 and the garbage
+    EXPECT_EQ(player.current(), file(1));
 }
 
 TEST_F(SoundsTest, PlayerFollowsFilesDeletedOrReplacedOnDisk) {
@@ -246,6 +166,7 @@ TEST_F(SoundsTest, PlayerFollowsFilesDeletedOrReplacedOnDisk) {
     const QString click = dir_.filePath("click.dll");
     ASSERT_TRUE(QFile::copy(file(1), click));
     player.play(click);
+    ASSERT_TRUE(settle(click, player));
     ASSERT_EQ(player.current(), click);
 
     // Deleting the file silences it, although it was loaded before.
@@ -260,10 +181,12 @@ TEST_F(SoundsTest, PlayerFollowsFilesDeletedOrReplacedOnDisk) {
         f.write(QByteArray(300, '\x7f'));
     }
     player.play(click);
+    ASSERT_TRUE(settle(click, player));
     EXPECT_TRUE(player.current().isEmpty());
     ASSERT_TRUE(QFile::remove(click));
     ASSERT_TRUE(QFile::copy(file(3), click));
     player.play(click);
+    ASSERT_TRUE(settle(click, player));
     EXPECT_EQ(player.current(), click);
 }
 
