@@ -1,6 +1,7 @@
 #include "windows/table_app.h"
 
 #include <QFont>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace trimba {
@@ -13,6 +14,10 @@ void installFontSubstitutes() {
 }
 
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
+    // Qt's painting hands large fills and image conversions out to its pool of threads, one
+    // thread per core. The game's pictures are small: one helper thread draws them as fast,
+    // without a stack and a heap arena kept for every core.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), clock);
     m_platform.attach(*m_game, *m_driver);
