@@ -109,7 +109,8 @@ qint64 bytesOf(const QPixmap& pixmap) {
     return static_cast<qint64>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
 }
 
-// The window icon: the first frame of the animated icon, drawn at the size asked for.
+// The window icon: the first frame of the animated icon, drawn at the size asked for. Not kept
+// in the picture cache: the window system keeps its own copy of every size it is handed.
 class IconEngine final : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -118,7 +119,7 @@ class IconEngine final : public QIconEngine {
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return picture("ico0", size, 1.0);
+        return render("ico0", size, 1.0);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
