@@ -1,5 +1,9 @@
 #include "windows/table_app.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QFont>
 #include <QThreadPool>
 #include <QTimer>
@@ -18,6 +22,11 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
     // thread per core. The game's pictures are small: one helper thread draws them as fast,
     // without a stack and a heap arena kept for every core.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // The few threads that remain (Qt's and the sound system's) allocate little: one heap for
+    // all of them instead of an arena of its own for each.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), clock);
     m_platform.attach(*m_game, *m_driver);
