@@ -4,11 +4,67 @@
 #include <malloc.h>
 #endif
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QThreadPool>
 #include <QTimer>
 
 namespace trimba {
+
+namespace {
+
+// An icon of the style's own, fetched from the style the first time it is drawn. Qt reads
+// such icons from picture files, and reading the first picture file loads every picture
+// format the system has; the menu bar asks for one for the button it shows only when its
+// menus do not fit, which the table's never need.
+class StyleIconEngine final : public QIconEngine {
+  public:
+    StyleIconEngine(const QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new StyleIconEngine(m_style, m_which); }
+    QString key() const override { return QStringLiteral("trimba-style-icon"); }
+
+  private:
+    const QIcon& icon() {
+        if (!m_loaded && m_style) m_icon = m_style->standardIcon(m_which);
+        m_loaded = true;
+        return m_icon;
+    }
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_loaded = false;
+};
+
+// The system's style, with the menu bar's overflow button icon fetched when first drawn.
+class TableStyle final : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new StyleIconEngine(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
 
 void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
@@ -22,6 +78,7 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
     // thread per core. The game's pictures are small: one helper thread draws them as fast,
     // without a stack and a heap arena kept for every core.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    if (!dynamic_cast<TableStyle*>(QApplication::style())) QApplication::setStyle(new TableStyle);
 #ifdef __GLIBC__
     // The few threads that remain (Qt's and the sound system's) allocate little: one heap for
     // all of them instead of an arena of its own for each.
