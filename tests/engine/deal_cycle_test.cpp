@@ -39,13 +39,8 @@ struct DealTable {
     Game& g = t.game();
     Scheduler& s = g.scheduler();
 
-    void start() {
-        g.command([this] { g.Form_Load(); });
-    }
-    // Runs until the deal step has run: the turn controller waits for its first tick.
-    bool runDeal() {
-        return t.runUntil([this] { return s.enabled(g.Timer5) && !s.armed(g.Timer1); }, 20000);
-    }
+    void start() { t.start(); }
+    bool runDeal() { return t.runUntilDealt(); }
     // The positions of one card after each of its moves, from the deal at speed `speed`.
     std::vector<std::pair<int, int>> flightPath(int speed, Seat seat, int k) {
         start();

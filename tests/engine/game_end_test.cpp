@@ -23,13 +23,8 @@ struct Table {
     Game& g = t.game();
     Scheduler& s = g.scheduler();
 
-    void start() {
-        g.command([this] { g.Form_Load(); });
-    }
-    // Runs until the deal step has run: the turn controller waits for its first tick.
-    bool runDeal() {
-        return t.runUntil([this] { return s.enabled(g.Timer5) && !s.armed(g.Timer1); }, 20000);
-    }
+    void start() { t.start(); }
+    bool runDeal() { return t.runUntilDealt(); }
     void setMoney(const std::array<Money, kSeats>& money) {
         for (Seat seat = 0; seat < kSeats; ++seat)
             g.money(seat) = money[seat];

@@ -42,6 +42,16 @@ TestTable::TestTable(std::uint64_t seed, bool decorations, bool showMoves) : m_r
     m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
 }
 
+void TestTable::start() {
+    m_game->command([this] { m_game->Form_Load(); });
+}
+
+bool TestTable::runUntilDealt(std::int64_t limitMs) {
+    Game& g = *m_game;
+    Scheduler& s = g.scheduler();
+    return runUntil([&g, &s] { return s.enabled(g.Timer5) && !s.armed(g.Timer1); }, limitMs);
+}
+
 void TestTable::run(std::int64_t ms) {
     runVirtualUntil(m_game->scheduler(), m_clock, m_clock.steadyMs() + ms);
 }

@@ -39,6 +39,10 @@ class TestTable {
     VirtualClock& clock() { return m_clock; }
     TempDir& dir() { return m_dir; }
 
+    // The program starts (Form_Load): the splash, then the first deal by itself.
+    void start();
+    // Runs until the deal step has run and the turn controller waits for its first tick.
+    bool runUntilDealt(std::int64_t limitMs = 20000);
     // Runs virtual time for `ms` milliseconds.
     void run(std::int64_t ms);
     // Runs until `stop` holds, for at most `limitMs`; true when it held.
