@@ -12,24 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "measure.h"
+
 namespace {
 
-double msSinceLaunch() {
-    const char* launch = std::getenv("TRIMBA_LAUNCH_NS");
-    if (!launch) return -1;
-    using namespace std::chrono;
-    const auto now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<double>(now - std::atoll(launch)) / 1e6;
-}
-
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+using trimba::measure::msSinceLaunch;
+using trimba::measure::residentKb;
 
 class ShownWatch : public QObject {
   public:

@@ -21,13 +21,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
 #include <functional>
 #include <string>
+#include "measure.h"
 
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
 namespace {
+
+using trimba::measure::msSinceLaunch;
+using trimba::measure::residentKb;
 
 double cpuSeconds() {
     rusage u{};
@@ -39,23 +44,6 @@ double cpuSeconds() {
 double nowSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-double msSinceLaunch() {
-    const char* launch = std::getenv("TRIMBA_LAUNCH_NS");
-    if (!launch) return -1;
-    using namespace std::chrono;
-    const auto now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<double>(now - std::atoll(launch)) / 1e6;
 }
 
 // Calls `then` once the user is to act in the first deal (or after `limitMs`).
