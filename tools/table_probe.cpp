@@ -26,6 +26,7 @@
 #include <string>
 #include "measure.h"
 
+#include "windows/fonts.h"
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
     SplashWatch watch;
     if (mode == "startup") app.installEventFilter(&watch);
-    trimba::installFontSubstitutes();
+    trimba::installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "settings/information_windows.h"
 #include "settings/speed_window.h"
 #include "table/game.h"
+#include "windows/fonts.h"
 #include "windows/modal_views.h"
 #include "windows/window_views.h"
 
@@ -60,9 +60,7 @@ bool shoot(WindowModel& window, Game& game, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    installFonts();
     if (argc < 2) {
         std::fprintf(stderr, "usage: window_shots OUTDIR\n");
         return 2;

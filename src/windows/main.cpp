@@ -2,12 +2,13 @@
 
 #include <QApplication>
 
+#include "windows/fonts.h"
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    trimba::installFontSubstitutes();
+    trimba::installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;  // seeded from the system: every run deals differently

@@ -5,7 +5,6 @@
 #endif
 
 #include <QApplication>
-#include <QFont>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
@@ -65,13 +64,6 @@ class TableStyle final : public QProxyStyle {
 };
 
 }  // namespace
-
-void installFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
     // Qt's painting hands large fills and image conversions out to its pool of threads, one

@@ -11,10 +11,6 @@
 
 namespace trimba {
 
-// Makes the fonts the windows name ("Times New Roman", "Arial", "MS Sans Serif") fall back to
-// the metric-compatible Liberation families where they are missing.
-void installFontSubstitutes();
-
 class TableApp {
   public:
     // The game runs on `clock` and `random`, in the directory of `setup`.

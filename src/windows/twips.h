@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/control.h"
+#include "windows/fonts.h"
 
 namespace trimba {
 
@@ -34,7 +35,7 @@ inline QFont pointFont(const char* family, double points, bool bold = false,
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     f.setBold(bold);
     f.setUnderline(underline);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | kPlainText));
     return f;
 }
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "windows/art/pictures.h"
+#include "windows/fonts.h"
 
 namespace trimba::views {
 
@@ -44,7 +45,8 @@ QFont makeFont(const char* family, qreal points, bool bold, bool underline) {
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
-    f.setStyleHint(std::string(family) == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
+    f.setStyleHint(std::string(family) == "Times New Roman" ? QFont::Serif : QFont::SansSerif,
+                   kPlainText);
     return f;
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "windows/fonts.h"
+
 namespace trimba::testing {
 
 inline QApplication& qtApp() {
@@ -11,7 +13,11 @@ inline QApplication& qtApp() {
     static char name[] = "windows_tests";
     static char* argv[] = {name, nullptr};
     // Never destroyed: tearing Qt down among the other static objects at exit crashes.
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        installFonts();  // the fonts the game itself sets up
+        return made;
+    }();
     return *app;
 }
 

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -174,6 +176,21 @@ TEST(TableWindow, TheMenuHoldsEveryCommandWithItsShortcut) {
         EXPECT_EQ(a->text().toStdString(), t.game().control(name)->caption);
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(shortcut)));
     }
+}
+
+// The labels, buttons and menus lay their text out without OpenType shaping; the menus and
+// the message boxes take the game's sans face, not the desktop's.
+TEST(TableWindow, ItsTextIsLaidOutPlainlyAndTheMenusUseTheTablesSansFace) {
+    Table t;
+    const QList<QWidget*> widgets = t.window().findChildren<QWidget*>();
+    ASSERT_GT(widgets.size(), 40);
+    for (const QWidget* widget : widgets) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(widget->font().styleStrategy() & QFont::PreferNoShaping);
+    }
+    EXPECT_EQ(QFontInfo(t.window().menuBar()->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(QApplication::font("QMessageBox")).family(),
+              QStringLiteral("Liberation Sans"));
 }
 
 TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {

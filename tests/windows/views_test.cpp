@@ -1,11 +1,12 @@
 // What the Qt views add to their window models: the name entry that Escape
-// cannot close and that refuses a name beginning with a digit, and the records
-// window's red row.
+// cannot close and that refuses a name beginning with a digit, the records
+// window's red row, and the fonts of every window.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 
 #include "records/name_entry_window.h"
 #include "records/records_window.h"
+#include "settings/card_back_window.h"
+#include "settings/information_windows.h"
+#include "settings/speed_window.h"
 #include "view_fixture.h"
 
 namespace trimba {
@@ -103,6 +107,33 @@ TEST_F(Views, RecordsWindowShowsTheNewRowInRed) {
         EXPECT_EQ(view->findChild<QLabel*>("recc(2)")->text(), QStringLiteral("  Row 2"));
         QTest::mouseClick(view->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         EXPECT_FALSE(view->isVisible());
+    }
+}
+
+// Every text of every window is laid out without OpenType shaping, in the Liberation face
+// that stands in for the font the window names.
+TEST_F(Views, EveryWindowLaysItsTextOutPlainlyInALiberationFace) {
+    Form2 backs(*game);
+    Form3 records(*game);
+    Form7 speed(*game);
+    Form6 rules(*game);
+    Form8 about;
+    Form4 advertisement;
+    frmSplash splash(*game);
+    for (WindowModel* window :
+         std::initializer_list<WindowModel*>{&backs, &records, &game->nameEntry(), &speed, &rules,
+                                             &about, &advertisement, &splash}) {
+        SCOPED_TRACE(window->name());
+        auto view = open(*window);
+        ASSERT_TRUE(view);
+        const QList<QWidget*> widgets = view->findChildren<QWidget*>();
+        ASSERT_FALSE(widgets.isEmpty());
+        for (const QWidget* widget : widgets) {
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_TRUE(widget->font().styleStrategy() & QFont::PreferNoShaping);
+            EXPECT_TRUE(QFontInfo(widget->font()).family().startsWith("Liberation "))
+                << QFontInfo(widget->font()).family().toStdString();
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QTransform>
 
+#include "windows/fonts.h"
+
 namespace trimba::art::detail {
 
 namespace {
@@ -70,7 +72,7 @@ QFont familyFont(const QStringList& families, qreal pixelSize, bool bold) {
     f.setFamilies(families);
     f.setPixelSize(qMax(1, qRound(pixelSize)));
     f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | kPlainText));
     return f;
 }
 

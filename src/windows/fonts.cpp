@@ -1,0 +1,19 @@
+#include "windows/fonts.h"
+
+#include <QApplication>
+
+namespace trimba {
+
+void installFonts() {
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The table's own sans face rather than the desktop's: one font family fewer in memory.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    font.setStyleHint(QFont::SansSerif, kPlainText);
+    QApplication::setFont(font);
+}
+
+}  // namespace trimba
