@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of whole simulated games: deals of virtual play per second on one core, and the
 // same with several threads.
 #include <benchmark/benchmark.h>

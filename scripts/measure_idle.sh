@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an idle table costs: the game is started under Xvfb, deals its first deal and waits
 # for the user; then the share of one core it uses is measured over SECONDS (20 unless
 # given). The same window is measured once more kept busy by timers of 1 and 2 ms that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against a minimal Qt 6 Widgets window, side by side on the same Xvfb screen: the
 # ms from the launch until the game's splash is on the screen, and its resident memory once
 # the table is dealt, against the ms until the minimal window is on the screen and its

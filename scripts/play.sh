@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and starts it in the run folder, where the build writes its sound files and
 # where the game keeps its options and records. Without Qt (no table window built) it runs the
 # headless driver on a short demonstration script instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the picture of the table shown in the README: starts the game (under Xvfb when it is
 # there, else on Qt's offscreen platform), lets it deal the first deal, and saves the table
 # window to docs/table.png. SCALE=2 takes it at twice the size.

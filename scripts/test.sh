@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and runs every test: the release build, the sanitizer build and the
 # formatting check.
 set -euo pipefail

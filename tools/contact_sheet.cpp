@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game onto one sheet, at the pixel ratio given, and saves it as a
 // PNG, so that the drawings can be looked at side by side. Usage:
 //   contact_sheet <output.png> [pixel ratio, default 1]

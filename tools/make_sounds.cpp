@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seven sound files of the game, "1.dll" .. "7.dll", into the folder given as the
 // only argument. Each file is a 16-bit PCM mono WAVE file at 22050 Hz. Every sound is
 // synthesised here from sines and a seeded noise source, so the bytes are the same on every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up measurement reads, the same way in the game's probe and in the minimal
 // window it is compared with.

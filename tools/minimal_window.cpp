@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up measurement: the smallest Qt Widgets program with a window.
 // Prints the ms from the launch (TRIMBA_LAUNCH_NS, ns of the realtime clock) until its window
 // is on the screen, then its resident memory a second later, and ends.

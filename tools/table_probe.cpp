@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the desktop game's table window and reports on it, for the scripts that take its
 // picture and measure it:
 //   table_probe shot FILE.png         the table once the first deal is dealt, as a PNG

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every modal window of the game into PNG files, for looking at the windows without
 // playing up to them: window_shots OUTDIR. Run with QT_QPA_PLATFORM=offscreen, and with
 // QT_SCALE_FACTOR=2 for the pictures of a screen at twice the density.

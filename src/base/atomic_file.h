@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Safe access to the game's small files: a write that never leaves a half-written file, and
 // a read that never takes more than it needs, whatever lies at the path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time as the game sees it: a steady millisecond count that drives the scheduler, and the
 // wall clock of the time-of-day and date labels. The desktop game uses the system clock; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The money display pattern "# $": digits without grouping, a blank, the dollar sign;
 // zero shows no digit at all (" $").

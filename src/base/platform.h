@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game asks of the system around it. The desktop game implements it with Qt, the
 // headless driver with its script, the tests with a recording double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random generator of the program: uniform numbers in [0, 1), and whole numbers
 // 1..n drawn as the integer part of r * n + 1.

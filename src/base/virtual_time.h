@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the scheduler on a virtual clock: time jumps from one due timer to the next.
 

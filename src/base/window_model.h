@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window as the engine sees it: a name, its controls by their names, and what its events
 // do. The desktop views render it; the headless driver clicks it by control names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points of a three-card hand: 10, 11, 20, 21, 22, 30, 31, 32 or 33.
 

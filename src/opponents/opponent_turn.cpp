@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/timing.h"
 #include "opponents/strategies.h"
 #include "table/game.h"

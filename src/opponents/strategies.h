@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a computer opponent chooses its word: the two betting strategies as pure functions of
 // what the opponent sees, and the words themselves. Nothing here touches the table; the turn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Windows Cyrillic code page (CP1251) of the records file, against the UTF-8 texts the
 // game holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/name_entry_window.h"
 
 #include "base/text.h"

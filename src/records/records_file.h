@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records file "trimba2.dll": ten lines "hh:mm:ss" and a name, best first, in CP1251
 // with CR LF line ends.

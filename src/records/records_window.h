@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records window Form3 ("Рекорды"): the ten lines of the records file, the line of the
 // newest record in red.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/card_back_window.h"
 
 #include "table/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card-back window Form2 ("Выбор рубашек"): six backs to choose from; a click on one
 // gives it to the table's cards and closes the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // The decorations of the table: the two-frame icon animation, the wall clock and date, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/information_windows.h"
 
 #include "base/timing.h"
@@ -360,7 +361,7 @@ void Game::hghg_Click() {
     showModal(window);
 }
 
-void Game::ывпаы_Click() {
+void Game::aboutMenu_Click() {
     sou2();
     Form8 window;
     showModal(window);

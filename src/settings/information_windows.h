@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows that only inform: the rules Form6, the about window Form8, the advertisement
 // Form4 and the splash frmSplash.

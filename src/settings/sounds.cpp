@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // The seven sounds of the game, each a fixed file of the game's directory.

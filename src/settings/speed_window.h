@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dealing-speed window Form7: five buttons, one for each speed a card may fly at.
 

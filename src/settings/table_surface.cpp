@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // The table's surface (the menu "&Стол") and the spreading of the chosen card back.

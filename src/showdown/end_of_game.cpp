@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // The first step of every deal: the cards are gathered face down at the deck pile, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // The user asks for the cards to be opened: allowed with at most two seats in the deal, free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who takes the pot at a showdown: a pure function from the four seats' scores (points of a
 // hand, or a seat's negative out-of-the-deal marker) to the outcome.

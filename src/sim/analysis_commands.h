@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands that look at one hand or one decision: score, hands, strategy1, strategy2.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trimba-sim: the headless driver of the game.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script driver: runs a script of commands against the real game on a virtual clock.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `trimba-sim simulate`: whole games on the real engine in virtual time, the user's seat
 // played by a policy, with the books and the table's rules checked after every step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The `state` dump of the script driver: the table's fields, timers, controls, windows and
 // sounds as one JSON object.

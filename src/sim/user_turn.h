@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the table waits for the user: one of the user's buttons can be pressed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
     rec = makeMenu("&Рекорды");
     speed = makeMenu("Скорость раздачи");
     zaza = makeMenu("-");
-    аааааа = makeMenu("&Стол");
+    tableMenu = makeMenu("&Стол");
     der = makeMenu("&Дубовий");
     suc = makeMenu("&Сукно");
     green = makeMenu("&Зелёний");
@@ -151,7 +152,7 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
     reklama = makeMenu("&Реклама");
     help = makeMenu("&?");
     hghg = makeMenu("&Правила игры");
-    ывпаы = makeMenu("О программе ...");
+    aboutMenu = makeMenu("О программе ...");
 
     registerControls();
     registerTimers();
@@ -237,7 +238,7 @@ void Game::registerControls() {
     addControl("rec", rec);
     addControl("speed", speed);
     addControl("zaza", zaza);
-    addControl("аааааа", аааааа);
+    addControl("аааааа", tableMenu);
     addControl("der", der);
     addControl("suc", suc);
     addControl("green", green);
@@ -249,7 +250,7 @@ void Game::registerControls() {
     addControl("reklama", reklama);
     addControl("help", help);
     addControl("hghg", hghg);
-    addControl("ывпаы", ывпаы);
+    addControl("ывпаы", aboutMenu);
 }
 
 TimerId Game::addStep(const std::string& name, std::function<void()> fn, int interval,
@@ -509,7 +510,7 @@ bool Game::menu(const std::string& name) {
         {"ext", &Game::ext, &Game::ext_Click},
         {"reklama", &Game::reklama, &Game::reklama_Click},
         {"hghg", &Game::hghg, &Game::hghg_Click},
-        {"ывпаы", &Game::ывпаы, &Game::ывпаы_Click},
+        {"ывпаы", &Game::aboutMenu, &Game::aboutMenu_Click},
     };
     for (const Entry& e : entries) {
         if (name != e.name) continue;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window Form1 and the whole state of a game.
 //
@@ -193,7 +194,7 @@ class Game : public WindowModel {
 
     // ---- Information windows (settings/information_windows.cpp) ------------------------
     void hghg_Click();
-    void ывпаы_Click();
+    void aboutMenu_Click();  // the command "О программе ..." (ывпаы): the about window
     void Label7_Click();
     void reklama_Click();
 
@@ -264,9 +265,10 @@ class Game : public WindowModel {
     Control Shape3, Label14, Image9, l_timer;
     Control Label2, Image8, Label7, Label11, Image5, Label12, Label10, Image6, Lbl_date, Label9,
         Image7, Lbl_time;
-    // The menu.
-    Control game, start, rec, speed, zaza, аааааа, der, suc, green, blue, black, rub, zaz, ext,
-        reklama, help, hghg, ывпаы;
+    // The menu. tableMenu is the menu "&Стол" and aboutMenu the command "О программе ...";
+    // scripts and the control registry name them аааааа and ывпаы.
+    Control game, start, rec, speed, zaza, tableMenu, der, suc, green, blue, black, rub, zaz, ext,
+        reklama, help, hghg, aboutMenu;
 
     // The word label of a seat (l_wm for seat 0) and its base caption.
     Control& wordLabel(Seat seat);

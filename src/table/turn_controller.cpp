@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // The betting turn controller: every tick it gives the turn to the seat in `xod`, skips a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/game.h"
 
 // What the user's action buttons do: call, raise by 10 or 20 through the stake panel, cancel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advertisement window Form4 on the screen.
 
 #include "settings/information_windows.h"

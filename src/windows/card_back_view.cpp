@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card-back window Form2 on the screen.
 
 #include "settings/card_back_window.h"

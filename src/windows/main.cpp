@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop game: the table window on the system's clock, its timers driven by Qt.
 
 #include <QApplication>

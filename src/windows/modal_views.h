@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of the Qt views of the modal windows: the Qt platform looks up the view of a
 // window model by the window's name ("Form2", "Form3", ...) when the game shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry Form5 on the screen: no close box, Escape does nothing, and the window is
 // left only through "&OK" with a name the model accepts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform port on Qt: message boxes and modal windows run their own event loops while
 // the game's timers keep running, sounds play from the game's directory, and the program ends

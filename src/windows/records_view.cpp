@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records window Form3 on the screen.
 
 #include "records/records_window.h"

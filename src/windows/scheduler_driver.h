@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the game's scheduler from the Qt event loop with one single-shot timer, always set
 // to the moment the next timer of the game falls due. Nothing wakes the program up between,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the game's short sound files in the background. One sound at a time: a new sound
 // stops the one still playing. A missing or unplayable file, or a machine without a sound

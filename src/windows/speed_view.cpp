@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealing-speed window Form7 on the screen.
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window frmSplash on the screen.
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop game put together: the system clock, the random generator, the Qt platform, the
 // game and its table window, and the driver of the game's timers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window Form1: a fixed window with the menu bar over the table, every control of
 // the game's table model as a widget of its own at its place. It renders the model and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions and sizes of the windows are kept in twips; the screen counts device-independent
 // pixels, 15 twips to a pixel at 96 dots per inch.

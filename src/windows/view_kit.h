@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every view of a modal window shares: a fixed-size dialog that renders the controls of
 // its window model (positions in twips) and forwards clicks and the close box to the model.

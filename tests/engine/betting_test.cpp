@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The betting round: the turn controller's ticks, an opponent's turn with its pause, and how
 // they hand the turn on to each other and to the showdown.
 

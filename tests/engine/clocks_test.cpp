@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clocks and decorations of the table, and the screen check when the table opens.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records file's code page: every character it holds survives a write and a read.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One deal from start-up to the betting: the deal preparation, the end-of-game check, the
 // twelve card flights, the deal step, and a new game in the middle of it all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game without a window places a flying card once, where it lands: everything else must go
 // exactly as in the game that shows every move.
 

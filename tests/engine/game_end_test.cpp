@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a game ends and a new one begins: the end-of-game check at the start of a deal, the
 // new-game question, and what a new game does to the deal it interrupts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of three-card hands: the worked examples in every order, and the whole deck.
 
 #include "hands/hand_points.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that only inform: how they open, what they take from the table, and the
 // splash window's six seconds.
 
@@ -218,7 +219,7 @@ TEST(AboutAndAdvertisement, TakeTheIconAndTheAnimation) {
             seen.push_back(dynamic_cast<Form4&>(w).picture);
         }
     };
-    g.ывпаы_Click();
+    g.aboutMenu_Click();
     g.reklama_Click();
     EXPECT_EQ(seen, (std::vector<std::string>{"icon", "ico1", "ico1", "ico1", "wood"}));
 }

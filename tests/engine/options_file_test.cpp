@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options file: reading the three numbers, every kind of bad file, writing them back,
 // and how the back and the surface reach the table.
 

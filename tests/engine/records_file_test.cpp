@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records file: presets, entering a won game, and every kind of bad file.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records window Form3 and the name entry Form5.
 
 #include <gtest/gtest.h>

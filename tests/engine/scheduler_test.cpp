@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduler's order of steps: earliest first, ties by arming order, and held steps.
 
 #include <gtest/gtest.h>

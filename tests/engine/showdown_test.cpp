@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The showdown: the ten rules of who takes the pot, the shared pot of three or four equal
 // best hands, and the showdown step on the table (faces, message, payment, next deal).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of trimba-sim: usage errors, the one-hand commands and the strategy commands.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's script: parsing of its lines, the nested loops under message boxes, and the
 // options file the ends of the program leave behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole simulated games: a run repeats for the same seed whatever the number of threads, and
 // the user's policies play the game to its end with every check holding.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's `state` object: colours, the attributes of each kind of control, the timers,
 // and the top-level keys.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trimba-sim strategy1 and strategy2 over every combination of money band (each side of every
 // multiple of the stake), seats in the deal, points, lap and dum, each answer compared with
 // the opponents' decision tables written out below in their own words: for every row, the

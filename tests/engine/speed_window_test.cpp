@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealing-speed window: the current speed's highlight and focus, and the choice.
 
 #include <gtest/gtest.h>

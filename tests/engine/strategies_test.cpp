@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opponents' two betting strategies: their decision tables at the edges of every band,
 // seat count and lap, and the properties the opponent's turn relies on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's surfaces and the card-back window Form2.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's buttons on his turn: call, raise through the stake panel, cancel, fold and the
 // request to open, with their refusals.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game in the table window, to its won end: the name entry offers "Игрок" selected,
 // the records window shows the new row in red, and the new-game question follows; its No ends
 // the program. The game runs on a virtual clock that the test moves on whenever nothing waits

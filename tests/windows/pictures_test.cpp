@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures: every name draws at the size asked for, sharp at twice the pixel ratio, with
 // the suit colours right; unknown names and unusable sizes draw nothing.
 

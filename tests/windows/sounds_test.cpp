@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound files that the build writes, and the player that plays them: well-formed WAVE
 // files, short and soft-edged, the same bytes every time; a player that stays quiet and
 // unharmed by missing, broken or changed files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed window on the screen: the current speed's button holds the focus, so that Enter
 // confirms it, and no button does when the speed is none of the five.
 

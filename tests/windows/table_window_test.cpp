@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window on the offscreen platform: clicks and keys reach the game, the game's
 // changes reach the screen, modal boxes keep the timers running, cards fly move by move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Game for the Qt view tests, and how a test shows a window as the game does.
 

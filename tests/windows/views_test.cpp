@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt views add to their window models: the name entry that Escape
 // cannot close and that refuses a name beginning with a digit, the records
 // window's red row, and the fonts of every window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six card backs. Each has its own colour and its own pattern, so that a player tells
 // them apart at a glance: 1 a red diamond lattice, 2 blue waves, 3 a green tartan, 4 a purple
 // rosette, 5 black and gold stripes, 6 a classic navy back with a crest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twenty card faces and the Joker. Ranks are shown in the Russian way: Т (ace), К (king),
 // Д (queen), В (jack) and 10.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the drawings of the game's pictures. Every drawing paints in its own
 // design units (a card is 71 x 96, an icon 32 x 32); the caller scales the painter so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pictures of the table and of the information windows: money, the pot, the stake,
 // the two frames of the animated icon, the hourglass, a fan of cards, the calendar and the
 // clock; and the pointing hand of the card-back window's cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks up, draws and keeps the pictures of the game.
 
 #include "windows/art/pictures.h"

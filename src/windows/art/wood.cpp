@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oak table top: four boards of warm oak with knots, computed pixel by pixel from a seeded
 // value noise, so that it is the same picture on every run and sharp at any pixel ratio.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A platform double for the engine tests: it answers message boxes from a script, hands
 // modal windows to a callback, and records sounds, boxes and windows.

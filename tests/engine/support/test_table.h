@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table for the engine tests: a Game on a virtual clock and a recording platform, with its
 // files in a fresh temporary directory.
