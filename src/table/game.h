@@ -37,6 +37,9 @@ struct GameSetup {
     // window (simulations) a flight still takes as long, but the card is placed once, where
     // it lands: the game goes on exactly as it would.
     bool showMoves = true;
+    // Where the sounds are looked for when the game's directory has none of them (the
+    // installed game's data folder), in this order.
+    std::vector<std::string> soundFolders = {};
 };
 
 class Game : public WindowModel {
@@ -52,6 +55,9 @@ class Game : public WindowModel {
     const GameSetup& setup() const { return m_setup; }
     // The path of a file of the game's directory.
     std::string filePath(const std::string& name) const;
+    // The path of a sound: in the game's directory when it is there, else in the first of the
+    // sound folders that holds it.
+    std::string soundPath(const std::string& name) const;
 
     // Runs a user command (a click, a key, a menu command) now, or, while a lasting step is
     // under way, as soon as it ends.

@@ -140,7 +140,7 @@ void QtPlatform::playSound(const std::string& fileName) {
     if (m_quitting || !m_game) return;
     // The audio output is opened at the first sound.
     if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
-    m_sound->play(QString::fromStdString(m_game->filePath(fileName)));
+    m_sound->play(QString::fromStdString(m_game->soundPath(fileName)));
 }
 
 void QtPlatform::quit() {
