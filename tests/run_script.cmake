@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one driver script in a fresh directory and compares its output with SCRIPT.expected
 # (when present; otherwise the script must only succeed).
 get_filename_component(name ${SCRIPT} NAME_WE)

@@ -64,7 +64,6 @@ bool asksForHelpOrVersion(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("trimba"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRIMBA_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Тримба"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRIMBA_APP_ID));
 
     QCommandLineParser parser;
