@@ -4,9 +4,8 @@
 #include "base/timing.h"
 #include "table/game.h"
 
-// The deal animation: twelve face-down cards fly from the deck pile to the seats, three passes
-// of four cards clockwise from Трус. Each card is one step; the first is made by the
-// end-of-game check, these are the other eleven.
+// The flight of a card from the deck pile to its seat, one move every few milliseconds, as a
+// lasting step (the deal cycle, deal_cycle.cpp, says which card flies when).
 
 namespace trimba {
 
@@ -73,36 +72,6 @@ void Game::cancelFlight() {
     m_flight.then = nullptr;
     X = kDealOrigin.left;
     Y = kDealOrigin.top;
-}
-
-void Game::flightStep(int order) {
-    const int timer = order + 8;  // order 2 is Timer10, order 12 is Timer20
-    m_scheduler.setInterval(flightTimers[timer], 0);
-    const bool last = order == 12;
-    if (last) m_scheduler.setEnabled(Timer28, true);
-
-    auto next = [this, order, last] {
-        if (last) {
-            m_scheduler.request(Timer1);
-            m_scheduler.setEnabled(Timer5, true);
-        } else {
-            m_scheduler.request(flightTimers[order + 9]);
-        }
-    };
-
-    const Seat seat = order % 4;  // 1 Трус, 2 Балбес, 3 Бывалый, 0 the user
-    const int k = (order - 1) / 4 + 1;
-    if (seat != 0 && money(seat) <= 9) {
-        // Out of money: no card, what is left is lost, and the seat is out of the deal.
-        m_scheduler.setEnabled(Timer28, false);
-        money(seat) = 0;
-        score[seat] = outOfDealMark(seat);
-        next();
-        return;
-    }
-    const CardPlace place = cardPlace(seat, k);
-    sou();
-    startFlight(card(seat, k), place.left, place.top, place.diagonal, next);
 }
 
 }  // namespace trimba

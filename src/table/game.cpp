@@ -268,45 +268,6 @@ TimerId Game::addStep(const std::string& name, std::function<void()> fn, int int
         interval, enabled);
 }
 
-void Game::registerTimers() {
-    auto free = [this](const std::string& name, std::function<void()> fn, int interval,
-                       bool enabled) {
-        return m_scheduler.add(
-            name, TimerKind::Free,
-            [this, fn = std::move(fn)] {
-                if (!m_ended) fn();
-            },
-            interval, enabled);
-    };
-    Timer1 = addStep("Timer1", [this] { Timer1_Timer(); });
-    Timer4 = addStep("Timer4", [this] { Timer4_Timer(); });
-    Timer5 = addStep(
-        "Timer5", [this] { Timer5_Timer(); }, timing::kTurnController, false);
-    Timer6 = addStep("Timer6", [this] { opponentTurn(1); });
-    Timer7 = addStep("Timer7", [this] { opponentTurn(2); });
-    Timer8 = addStep("Timer8", [this] { opponentTurn(3); });
-    Timer9 = addStep("Timer9", [this] { Timer9_Timer(); });
-    for (int order = 2; order <= 12; ++order) {
-        const int number = order + 8;  // step 2 is Timer10, step 12 is Timer20
-        flightTimers[number] =
-            addStep("Timer" + std::to_string(number), [this, order] { flightStep(order); });
-    }
-    Timer25 = addStep("Timer25", [this] { Timer25_Timer(); });
-    Timer26 = free(
-        "Timer26", [this] { Timer26_Timer(); }, timing::kIconFrame, m_setup.decorations);
-    Timer27 = free(
-        "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
-    Timer28 = free(
-        "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
-    // The moves of a card in flight and the end of an opponent's pause. Their handlers are
-    // given once, so that a lasting step that begins while the previous one's handler is still
-    // on the stack (a modal opened by a command that waited for it) cannot swap them.
-    flightMove = free(
-        "flightMove", [this] { moveCardInFlight(); }, 0, true);
-    pauseEnd = free(
-        "pauseEnd", [this] { endOfPause(); }, 0, true);
-}
-
 void Game::command(std::function<void()> fn) {
     if (m_ended) return;
     if (lastingStepUnderWay()) {
@@ -368,7 +329,7 @@ void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
     for (Money* m : {&denc1, &denc2, &denc3}) {
         if (*m < 0) {
-            moneyCreated -= *m;
+            m_moneyCreated -= *m;
             *m = 0;
         }
     }
@@ -417,6 +378,18 @@ Control& Game::card(Seat seat, int k) {
         default:
             return pc1[k];
     }
+}
+
+const Control& Game::wordLabel(Seat seat) const {
+    return const_cast<Game*>(this)->wordLabel(seat);
+}
+
+const Control& Game::card(Seat seat, int k) const {
+    return const_cast<Game*>(this)->card(seat, k);
+}
+
+Money Game::money(Seat seat) const {
+    return const_cast<Game*>(this)->money(seat);
 }
 
 Money& Game::money(Seat seat) {

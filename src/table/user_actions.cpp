@@ -10,28 +10,27 @@ namespace trimba {
 namespace {
 
 constexpr const char* kWrongStake = "Ставка неверна";
-// The user's turn is over: Трус speaks next.
-void passTurn(Game& g) {
-    g.xod = 1;
-    g.scheduler().setEnabled(g.Timer5, true);
-}
-
-// A raise by `by` dollars from the stake panel.
-void raise(Game& g, Money by) {
-    if (!g.userMayRaise(by)) {
-        g.messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
-        return;
-    }
-    g.stav += by;
-    g.bank += g.stav;
-    g.denmy -= g.stav;
-    g.Frame1.visible = false;
-    g.Shape2.visible = false;
-    g.l_wm.visible = false;
-    passTurn(g);
-}
 
 }  // namespace
+
+void Game::passTurn() {
+    xod = 1;
+    m_scheduler.setEnabled(Timer5, true);
+}
+
+void Game::raiseBy(Money by) {
+    if (!userMayRaise(by)) {
+        messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        return;
+    }
+    stav += by;
+    bank += stav;
+    denmy -= stav;
+    Frame1.visible = false;
+    Shape2.visible = false;
+    l_wm.visible = false;
+    passTurn();
+}
 
 bool Game::userMayCall() const {
     return stav <= denmy;
@@ -62,7 +61,7 @@ void Game::Command3_Click() {
     denmy -= stav;
     enableActionButtons(false);
     l_wm.visible = false;
-    passTurn(*this);
+    passTurn();
 }
 
 void Game::Command2_Click() {
@@ -72,11 +71,11 @@ void Game::Command2_Click() {
 }
 
 void Game::Command4_Click() {
-    raise(*this, 10);
+    raiseBy(10);
 }
 
 void Game::Command5_Click() {
-    raise(*this, 20);
+    raiseBy(20);
 }
 
 void Game::Command9_Click() {
@@ -89,7 +88,7 @@ void Game::Command10_Click() {
     enableActionButtons(false);
     leaveDeal(0);
     l_wm.visible = false;
-    passTurn(*this);
+    passTurn();
 }
 
 }  // namespace trimba
