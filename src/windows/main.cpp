@@ -11,6 +11,7 @@
 #include "base/version.h"
 #include "windows/fonts.h"
 #include "windows/game_files.h"
+#include "windows/qt_settings_store.h"
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
@@ -93,10 +94,11 @@ int main(int argc, char* argv[]) {
     trimba::installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
-    trimba::Random random;  // seeded from the system: every run deals differently
+    trimba::Random random;             // seeded from the system: every run deals differently
+    trimba::QtSettingsStore settings;  // the player's own settings, in his configuration folder
     std::optional<QString> given;
     if (parser.isSet(dir)) given = parser.value(dir);
-    trimba::TableApp table(clock, random, trimba::desktopGameSetup(given));
+    trimba::TableApp table(clock, random, trimba::desktopGameSetup(given), &settings);
     table.start();
     return app.exec();
 }
