@@ -104,6 +104,7 @@ echo "== the installed game"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 [ "$(/usr/games/trimba --version)" = "trimba $(sed -n 's/^project(trimba VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
     fail "trimba --version says: $(/usr/games/trimba --version)"
+/usr/games/trimba --help | grep -q -- "--dir <dir>" || fail "trimba --help names no --dir"
 # No display: one line, a failure status.
 set +e
 nodisplay=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/games/trimba 2>&1)
@@ -190,6 +191,12 @@ play_once "$old" --dir "$chosen"
 [ ! -e "$data/trimba2.dll" ] || fail "with --dir the records went to $data"
 opened "$old/option.dll" && fail "with --dir the old options were read"
 echo "--dir: the folder is made and used"
+
+# A game folder the user cannot write: the game plays with its defaults and ends normally.
+play_once / --dir /
+[ ! -e /trimba2.dll ] || fail "the game wrote into /"
+play_once / --dir /proc/trimba
+echo "a folder that cannot be written or made: the game plays on without its files"
 
 echo "== the tests root cannot run, as $user"
 tests=$work/tests
