@@ -79,6 +79,7 @@ void Game::saverec() {
 }
 
 void Game::saverec1(int row) {
+    if (row < 1) return;  // rows are 1..kRecordRows
     for (int j = row + 1; j <= kRecordRows; ++j)
         recordRows[j] = recordRowsRead[j - 1];
 }

@@ -251,7 +251,7 @@ class GameRun {
         }
     }
 
-    [[noreturn]] void fail(const std::string& what) {
+    [[noreturn]] void fail(const std::string& what) const {
         throw SimulationFailure(what, m_seed, m_gameNumber, m_result.deals);
     }
 
@@ -377,12 +377,13 @@ Summary simulate(const SimulateOptions& options) {
         hash.add(static_cast<std::int64_t>(r.signature));
     }
     s.signature = hash.value;
-    s.meanDealsPerGame = games > 0 ? static_cast<double>(s.deals) / games : 0;
+    s.meanDealsPerGame = games > 0 ? static_cast<double>(s.deals) / static_cast<double>(games) : 0;
     const std::int64_t showdowns =
         s.dealsWon[0] + s.dealsWon[1] + s.dealsWon[2] + s.dealsWon[3] + s.splits;
-    s.meanStake = showdowns > 0 ? static_cast<double>(stakeSum) / showdowns : 0;
+    s.meanStake =
+        showdowns > 0 ? static_cast<double>(stakeSum) / static_cast<double>(showdowns) : 0;
     s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
-    s.dealsPerSecond = s.seconds > 0 ? s.deals / s.seconds : 0;
+    s.dealsPerSecond = s.seconds > 0 ? static_cast<double>(s.deals) / s.seconds : 0;
     return s;
 }
 

@@ -327,10 +327,10 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    for (Money* m : {&denc1, &denc2, &denc3}) {
-        if (*m < 0) {
-            m_moneyCreated -= *m;
-            *m = 0;
+    for (Money* held : {&denc1, &denc2, &denc3}) {
+        if (*held < 0) {
+            m_moneyCreated -= *held;
+            *held = 0;
         }
     }
     showMoney(false);

@@ -91,8 +91,8 @@ class Game : public WindowModel {
     void decorateOpenWindows();
 
     // Form1 as a window model: a click on a control or a menu command by its name.
-    bool click(const std::string& control) override;
-    bool menu(const std::string& command);
+    bool click(const std::string& name) override;
+    bool menu(const std::string& name);
     // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
@@ -150,7 +150,7 @@ class Game : public WindowModel {
     // Reads the options file (speed, card back, surface).
     void Timm();
     // Writes the options file; false when it could not be written.
-    bool writeOptions();
+    bool writeOptions() const;
     // The card back window's and the speed window's commands.
     void rub_Click();
     void speed_Click();

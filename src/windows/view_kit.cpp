@@ -276,7 +276,7 @@ QLabel* ModelDialog::label(const std::string& name, const LabelStyle& style, QWi
         l->setStyleSheet(sheet + QStringLiteral(" }"));
     }
     Control& c = control(name);
-    bind([this, l, &c, autoSize = c.width == 0] {
+    bind([l, &c, autoSize = c.width == 0] {
         const QString text = QString::fromStdString(c.caption);
         if (l->text() != text) l->setText(text);
         QPalette pal = l->palette();
