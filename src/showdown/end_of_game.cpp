@@ -35,6 +35,7 @@ void Game::Timer9_Timer() {
         m_scheduler.setEnabled(Timer28, false);
         denc1 = denc2 = denc3 = 0;
         bank = 0;
+        observer().gameOver(true, tnow);
         sou1();
         announce(*this, "Вы выиграли партию за " + tnow + ".");
         record1();
@@ -45,6 +46,7 @@ void Game::Timer9_Timer() {
     if (denmy < 10) {
         bank = 0;
         m_scheduler.setEnabled(Timer28, false);
+        observer().gameOver(false, tnow);
         sou3();
         announce(*this, "Увы, но вы проиграли в этой партии.");
         sendF2();

@@ -13,6 +13,12 @@ namespace trimba {
 
 namespace {
 
+// The observer of a game that has none: it hears nothing.
+TableObserver& noObserver() {
+    static TableObserver none;
+    return none;
+}
+
 // The face controls in the order the face lookup compares them; "hh" is held by k7.
 constexpr std::array<const char*, 21> kFaceOrder = {"ka", "hh", "k0", "kj", "kq", "kk", "ba",
                                                     "b0", "bj", "bq", "bk", "pa", "p0", "pj",
@@ -50,6 +56,7 @@ Control makeMenu(std::string caption) {
 Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup)
     : WindowModel("Form1"),
       m_platform(platform),
+      m_observer(&noObserver()),
       m_clock(clock),
       m_random(random),
       m_setup(std::move(setup)),
@@ -361,9 +368,14 @@ void Game::endLastingStep() {
     }
 }
 
+void Game::setObserver(TableObserver* observer) {
+    m_observer = observer ? observer : &noObserver();
+}
+
 void Game::endProgram() {
     if (m_ended) return;
     m_ended = true;
+    m_observer->programEnds();
     m_platform.quit();
 }
 
@@ -388,6 +400,7 @@ void Game::afterStep() {
     Image2[1].visible = denc1 > 0;
     Image2[2].visible = denc2 > 0;
     Image2[3].visible = denc3 > 0;
+    m_observer->afterStep();
 }
 
 Control& Game::wordLabel(Seat seat) {

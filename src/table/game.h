@@ -24,6 +24,7 @@
 #include "base/scheduler.h"
 #include "base/types.h"
 #include "base/window_model.h"
+#include "table/table_observer.h"
 
 namespace trimba {
 
@@ -72,6 +73,10 @@ class Game : public WindowModel {
     // What the upkeep and display ticks do around every dispatched step and command.
     void beforeStep();
     void afterStep();
+    // The parts beside the game that follow it (none: the default observer, which hears
+    // nothing). The observer must outlive the game or be replaced before it goes.
+    void setObserver(TableObserver* observer);
+    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
 
@@ -296,7 +301,11 @@ class Game : public WindowModel {
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
                     bool enabled = true);
 
+    // Plays a sound file of the game's directory unless the sound is switched off.
+    void playSound(const char* fileName);
+
     Platform& m_platform;
+    TableObserver* m_observer;
     const Clock& m_clock;
     Random& m_random;
     GameSetup m_setup;

@@ -41,8 +41,11 @@ void cancelPendingSteps(Game& g) {
 
 void Game::Form_Load() {
     sou2();
-    frmSplash splash(*this);
-    showModal(splash);
+    if (m_observer->showSplash()) {
+        frmSplash splash(*this);
+        showModal(splash);
+    }
+    m_observer->gameBegins();
     record1();
     Timm();
     beginGame(*this);
@@ -76,6 +79,7 @@ void Game::start_Click() {
         return;
     }
     cancelPendingSteps(*this);
+    m_observer->gameBegins();
     beginGame(*this);
     rewriteMoneyLabels();
     rub.enabled = true;
@@ -115,6 +119,7 @@ void Game::Timer4_Timer() {
     stav = 10;
     bank = 0;
     xod1 = xod;
+    m_observer->dealPrepared();
     m_scheduler.request(Timer9);
 }
 

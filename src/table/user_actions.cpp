@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "opponents/strategies.h"
 #include "table/game.h"
 
 // What the user's action buttons do: call, raise by 10 or 20 through the stake panel, cancel
@@ -36,6 +37,8 @@ void raise(Game& g, Money by) {
     g.stav += by;
     g.bank += g.stav;
     g.denmy -= g.stav;
+    const int word = by == 10 ? kRaise10 : kRaise20;
+    g.observer().spoke(0, word, wordFor(word), g.stav);
     g.Frame1.visible = false;
     g.Shape2.visible = false;
     g.l_wm.visible = false;
@@ -55,6 +58,7 @@ void Game::Command3_Click() {
     }
     bank += stav;
     denmy -= stav;
+    observer().spoke(0, kCall, wordFor(kCall), stav);
     setActionButtons(*this, false);
     l_wm.visible = false;
     passTurn(*this);
@@ -84,6 +88,7 @@ void Game::Command10_Click() {
     setActionButtons(*this, false);
     score[0] = -4;
     --kolvo;
+    observer().spoke(0, kFold, wordFor(kFold), 0);
     l_wm.visible = false;
     for (int k = 1; k <= 3; ++k) {
         pc1[k].left = kDealOriginLeft;
