@@ -65,6 +65,7 @@ class ScriptPlatform final : public Platform {
     };
 
     void loop();
+    bool readLine(std::string& line);
     void execute(const ScriptCommand& c);
     void continueRun();
     bool innermostDone() const;

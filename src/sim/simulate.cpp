@@ -91,14 +91,11 @@ struct Snapshot {
     static Snapshot of(const Game& g) {
         Snapshot s;
         for (int seat = 0; seat < kSeats; ++seat)
-            s.money[seat] = seat == 0   ? g.denmy
-                            : seat == 1 ? g.denc1
-                            : seat == 2 ? g.denc2
-                                        : g.denc3;
+            s.money[seat] = g.money(seat);
         s.bank = g.bank;
         s.stav = g.stav;
         s.score = g.score;
-        s.created = g.moneyCreated;
+        s.created = g.moneyCreated();
         return s;
     }
     std::int64_t total() const {
@@ -161,7 +158,7 @@ class GameRun {
         m_hash.add(g.denmy);
         m_hash.add(m_clock.steadyMs());
         m_result.signature = m_hash.value;
-        m_result.moneyCreated = g.moneyCreated;
+        m_result.moneyCreated = g.moneyCreated();
         return m_result;
     }
 
@@ -191,9 +188,7 @@ class GameRun {
         const std::int64_t created = after.created - before.created;
         const std::int64_t removed = created - (after.total() - before.total());
         // A seat is put out of the game by the steps that gather and deal the cards.
-        const bool dealing =
-            id == g.Timer9 ||
-            std::find(g.flightTimers.begin(), g.flightTimers.end(), id) != g.flightTimers.end();
+        const bool dealing = id == g.Timer9 || g.isCardTimer(id);
         std::int64_t putOut = 0;
         for (int s = 0; s < kSeats && dealing; ++s)
             if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
