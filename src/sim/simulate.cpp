@@ -105,14 +105,11 @@ struct Snapshot {
     static Snapshot of(const Game& g) {
         Snapshot s;
         for (int seat = 0; seat < kSeats; ++seat)
-            s.money[seat] = seat == 0   ? g.denmy
-                            : seat == 1 ? g.denc1
-                            : seat == 2 ? g.denc2
-                                        : g.denc3;
+            s.money[seat] = g.money(seat);
         s.bank = g.bank;
         s.stav = g.stav;
         s.score = g.score;
-        s.created = g.moneyCreated;
+        s.created = g.moneyCreated();
         return s;
     }
     std::int64_t total() const {
@@ -176,7 +173,7 @@ class GameRun {
         m_hash.add(g.denmy);
         m_hash.add(m_clock.steadyMs());
         m_result.signature = m_hash.value;
-        m_result.moneyCreated = g.moneyCreated;
+        m_result.moneyCreated = g.moneyCreated();
         return m_result;
     }
 
@@ -187,14 +184,24 @@ class GameRun {
 
     void learnRoles() {
         const Game& g = *m_game;
-        m_roles.assign(static_cast<std::size_t>(m_game->scheduler().count()), Role::Other);
-        m_roles[g.Timer1] = Role::Deal;
-        m_roles[g.Timer9] = Role::Gather;
-        for (TimerId id : g.flightTimers)
-            if (id > 0) m_roles[id] = Role::DealCard;
-        m_roles[g.Timer25] = Role::Showdown;
-        m_roles[g.Timer4] = Role::Prepare;
-        m_roles[g.Timer6] = m_roles[g.Timer7] = m_roles[g.Timer8] = Role::Turn;
+        auto give = [this](TimerId id, Role role) {
+            const auto at = static_cast<std::size_t>(id);
+            if (at >= m_roles.size()) m_roles.resize(at + 1, Role::Other);
+            m_roles[at] = role;
+        };
+        give(g.Timer1, Role::Deal);
+        give(g.Timer9, Role::Gather);
+        for (int card = 2; card <= 12; ++card)
+            give(g.cardTimer(card), Role::DealCard);
+        give(g.Timer25, Role::Showdown);
+        give(g.Timer4, Role::Prepare);
+        for (TimerId turn : {g.Timer6, g.Timer7, g.Timer8})
+            give(turn, Role::Turn);
+    }
+
+    Role roleOf(TimerId id) const {
+        const auto at = static_cast<std::size_t>(id);
+        return id >= 0 && at < m_roles.size() ? m_roles[at] : Role::Other;
     }
 
     // Checks the table after a step (a dispatched timer, or -1 for a command) against the
@@ -203,7 +210,7 @@ class GameRun {
         Game& g = *m_game;
         const Snapshot after = Snapshot::of(g);
         const Snapshot& before = m_prev;
-        const Role role = id >= 0 ? m_roles[static_cast<std::size_t>(id)] : Role::Other;
+        const Role role = roleOf(id);
 
         switch (role) {
             case Role::Deal:
