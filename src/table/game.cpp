@@ -442,11 +442,8 @@ void Game::decorateOpenWindows() {
 }
 
 std::string Game::faceOf(const std::string& code) {
-    if (code.size() != 2) return {};
-    for (const char* face : kFaceOrder) {
-        if (code[0] == face[0] && code[1] == face[1]) return face;
-    }
-    return {};
+    // Every code of the deck has a face control of its own name.
+    return isCardCode(code) ? code : std::string();
 }
 
 bool Game::click(const std::string& name) {
