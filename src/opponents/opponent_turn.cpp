@@ -33,7 +33,10 @@ void Game::opponentTurn(Seat seat) {
         slovo = wordFor(kFold);
     }
 
-    wordLabel(seat).caption = std::string(wordLabelCaption(seat)) + slovo;
+    // Written into the label's own text, which keeps its storage from turn to turn.
+    std::string& said = wordLabel(seat).caption;
+    said.assign(wordLabelCaption(seat));
+    said += slovo;
 
     bank += stav;
     money(seat) -= stav;

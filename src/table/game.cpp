@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/timing.h"
 #include "records/name_entry_window.h"
+#include "table/menu_shortcuts.h"
 
 namespace trimba {
 
@@ -442,11 +443,8 @@ void Game::decorateOpenWindows() {
 }
 
 std::string Game::faceOf(const std::string& code) {
-    if (code.size() != 2) return {};
-    for (const char* face : kFaceOrder) {
-        if (code[0] == face[0] && code[1] == face[1]) return face;
-    }
-    return {};
+    // Every code of the deck has a face control of its own name.
+    return isCardCode(code) ? code : std::string();
 }
 
 bool Game::click(const std::string& name) {
@@ -499,13 +497,8 @@ bool Game::menu(const std::string& name) {
 }
 
 bool Game::key(const std::string& keyName) {
-    static const std::pair<const char*, const char*> shortcuts[] = {
-        {"F1", "hghg"},      {"F2", "start"},   {"F3", "rec"},       {"F4", "speed"},
-        {"F5", "ывпаы"},     {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
-        {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
-    };
-    for (const auto& [k, menuName] : shortcuts) {
-        if (keyName == k) return menu(menuName);
+    for (const MenuShortcut& s : kMenuShortcuts) {
+        if (keyName == s.key) return menu(std::string(s.command));
     }
     if (keyName == "Enter") return click("Command3");  // the default button
     if (keyName.rfind("Alt+", 0) == 0) {

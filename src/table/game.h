@@ -19,6 +19,7 @@
 
 #include "base/clock.h"
 #include "base/control.h"
+#include "base/file_store.h"
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/scheduler.h"
@@ -39,6 +40,8 @@ struct GameSetup {
     // window (simulations) a flight still takes as long, but the card is placed once, where
     // it lands: the game goes on exactly as it would.
     bool showMoves = true;
+    // Where the options and records files are kept; none: the files of `directory` on the disk.
+    FileStore* files = nullptr;
 };
 
 // Read this class in three parts: what the windows, drivers and tests call (public methods),
@@ -61,6 +64,8 @@ class Game : public WindowModel {
     const GameSetup& setup() const { return m_setup; }
     // The path of a file of the game's directory.
     std::string filePath(const std::string& name) const;
+    // The store that holds the game's files.
+    FileStore& files() const { return m_setup.files ? *m_setup.files : diskFiles(); }
 
     // Runs a user command (a click, a key, a menu command) now, or, while a lasting step is
     // under way, as soon as it ends.
