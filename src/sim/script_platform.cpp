@@ -379,6 +379,7 @@ void ScriptPlatform::printState() {
         modal.box = m_frames.back()->box;
         modal.window = m_frames.back()->window;
     }
+    m_additions->refresh();
     Json state = stateJson(*m_game, m_clock.steadyMs(), windows, modal, m_sounds);
     addAdditions(state, *m_additions);
     m_sounds.clear();
