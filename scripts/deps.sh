@@ -10,7 +10,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     # running and testing the windows
-    fonts-liberation2 clang-format xvfb xauth pulseaudio
+    fonts-liberation2 xvfb xauth pulseaudio
+    # checking the code
+    clang-format clang clang-tidy cppcheck
     # packaging and checking the package
     dpkg-dev file lintian desktop-file-utils appstream passwd strace xdotool
 )

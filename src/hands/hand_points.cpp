@@ -131,8 +131,7 @@ namespace {
 
 // The points of a seat's hand from its split letters.
 int seatPoints(const Game& g, Seat seat) {
-    auto code = [&g, seat](const std::array<char, kSeats>& suit,
-                           const std::array<char, kSeats>& rank) {
+    auto code = [seat](const std::array<char, kSeats>& suit, const std::array<char, kSeats>& rank) {
         return CardCode{suit[seat], rank[seat]};
     };
     return handPoints(code(g.suit1, g.rank1), code(g.suit2, g.rank2), code(g.suit3, g.rank3));

@@ -33,7 +33,10 @@ void Game::opponentTurn(Seat seat) {
         slovo = wordFor(kFold);
     }
 
-    wordLabel(seat).caption = std::string(wordLabelCaption(seat)) + slovo;
+    // Written into the label's own text, which keeps its storage from turn to turn.
+    std::string& said = wordLabel(seat).caption;
+    said.assign(wordLabelCaption(seat));
+    said += slovo;
 
     bank += stav;
     money(seat) -= stav;
@@ -52,6 +55,9 @@ void Game::opponentTurn(Seat seat) {
         money(seat) += stav;
         leaveDeal(seat);
     }
+
+    const Money paid = sl == kFold ? 0 : sl == kOpen ? 2 * stav : stav;
+    m_observer->spoke(seat, sl, slovo, paid);
 
     // The pause: the word stays on the label until the clock's next whole second. Nothing
     // else of the game runs meanwhile.

@@ -13,15 +13,20 @@ namespace {
 
 constexpr int kDefaultStep = 200;
 
-// How many moves a card starting at (x, y) needs to land.
+// How many moves of `step` twips bring a coordinate from `from` to `to`, when each move
+// goes `toward` (-1 or +1) and stops at `to`: one move when it starts past `to`.
+int movesAlong(int from, int to, int step, int toward) {
+    const int distance = (to - from) * toward;
+    if (distance == 0) return 0;
+    if (distance < 0) return 1;
+    return (distance + step - 1) / step;
+}
+
+// How many moves a card starting at (x, y) needs to land (at least one).
 int movesToLand(int x, int y, const Game::Flight& flight) {
-    int moves = 0;
-    do {
-        x = std::max(x - flight.step, flight.tx);
-        if (flight.diagonal) y = std::min(y + flight.step, flight.ty);
-        ++moves;
-    } while (x != flight.tx || y != flight.ty);
-    return moves;
+    const int acrossX = movesAlong(x, flight.tx, flight.step, -1);
+    const int acrossY = flight.diagonal ? movesAlong(y, flight.ty, flight.step, +1) : 0;
+    return std::max({1, acrossX, acrossY});
 }
 
 }  // namespace
@@ -44,13 +49,18 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
 
 void Game::moveCardInFlight() {
     if (ended() || m_flight.card == nullptr) return;
-    do {
+    if (m_setup.showMoves) {
         X -= m_flight.step;
         if (m_flight.diagonal) Y += m_flight.step;
         if (X < m_flight.tx) X = m_flight.tx;
         if (Y > m_flight.ty) Y = m_flight.ty;
         ++m_flight.moves;
-    } while (!m_setup.showMoves && (X != m_flight.tx || Y != m_flight.ty));
+    } else {
+        // All the moves at once: the card lands.
+        m_flight.moves += movesToLand(X, Y, m_flight);
+        X = m_flight.tx;
+        if (m_flight.diagonal) Y = m_flight.ty;
+    }
     m_flight.card->left = X;
     m_flight.card->top = Y;
     if (X != m_flight.tx || Y != m_flight.ty) return;

@@ -9,10 +9,17 @@
 #include "base/timing.h"
 #include "records/name_entry_window.h"
 #include "table/game_folder.h"
+#include "table/menu_shortcuts.h"
 
 namespace trimba {
 
 namespace {
+
+// The observer of a game that has none: it hears nothing.
+TableObserver& noObserver() {
+    static TableObserver none;
+    return none;
+}
 
 // The face controls in the order the face lookup compares them; "hh" is held by k7.
 constexpr std::array<const char*, 21> kFaceOrder = {"ka", "hh", "k0", "kj", "kq", "kk", "ba",
@@ -51,6 +58,7 @@ Control makeMenu(std::string caption) {
 Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup)
     : WindowModel("Form1"),
       m_platform(platform),
+      m_observer(&noObserver()),
       m_clock(clock),
       m_random(random),
       m_setup(std::move(setup)),
@@ -318,9 +326,14 @@ void Game::endLastingStep() {
     drainPendingCommands();
 }
 
+void Game::setObserver(TableObserver* observer) {
+    m_observer = observer ? observer : &noObserver();
+}
+
 void Game::endProgram() {
     if (m_ended) return;
     m_ended = true;
+    m_observer->programEnds();
     m_platform.quit();
 }
 
@@ -333,10 +346,10 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    for (Money* m : {&denc1, &denc2, &denc3}) {
-        if (*m < 0) {
-            m_moneyCreated -= *m;
-            *m = 0;
+    for (Money* held : {&denc1, &denc2, &denc3}) {
+        if (*held < 0) {
+            m_moneyCreated -= *held;
+            *held = 0;
         }
     }
     showMoney(false);
@@ -345,6 +358,7 @@ void Game::afterStep() {
     Image2[1].visible = denc1 > 0;
     Image2[2].visible = denc2 > 0;
     Image2[3].visible = denc3 > 0;
+    m_observer->afterStep();
 }
 
 Control& Game::wordLabel(Seat seat) {
@@ -435,11 +449,8 @@ void Game::decorateOpenWindows() {
 }
 
 std::string Game::faceOf(const std::string& code) {
-    if (code.size() != 2) return {};
-    for (const char* face : kFaceOrder) {
-        if (code[0] == face[0] && code[1] == face[1]) return face;
-    }
-    return {};
+    // Every code of the deck has a face control of its own name.
+    return isCardCode(code) ? code : std::string();
 }
 
 bool Game::click(const std::string& name) {
@@ -492,13 +503,8 @@ bool Game::menu(const std::string& name) {
 }
 
 bool Game::key(const std::string& keyName) {
-    static const std::pair<const char*, const char*> shortcuts[] = {
-        {"F1", "hghg"},      {"F2", "start"},   {"F3", "rec"},       {"F4", "speed"},
-        {"F5", "ывпаы"},     {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
-        {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
-    };
-    for (const auto& [k, menuName] : shortcuts) {
-        if (keyName == k) return menu(menuName);
+    for (const MenuShortcut& s : kMenuShortcuts) {
+        if (keyName == s.key) return menu(std::string(s.command));
     }
     if (keyName == "Enter") return click("Command3");  // the default button
     if (keyName.rfind("Alt+", 0) == 0) {

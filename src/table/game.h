@@ -19,12 +19,14 @@
 
 #include "base/clock.h"
 #include "base/control.h"
+#include "base/file_store.h"
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/scheduler.h"
 #include "base/types.h"
 #include "base/window_model.h"
 #include "table/table_layout.h"
+#include "table/table_observer.h"
 
 namespace trimba {
 
@@ -38,6 +40,8 @@ struct GameSetup {
     // window (simulations) a flight still takes as long, but the card is placed once, where
     // it lands: the game goes on exactly as it would.
     bool showMoves = true;
+    // Where the options and records files are kept; none: the files of `directory` on the disk.
+    FileStore* files = nullptr;
     // Where the sounds are looked for when the game's directory has none of them (the
     // installed game's data folder), in this order.
     std::vector<std::string> soundFolders = {};
@@ -66,6 +70,8 @@ class Game : public WindowModel {
     // The path of a sound: in the game's directory when it is there, else in the first of the
     // sound folders that holds it.
     std::string soundPath(const std::string& name) const;
+    // The store that holds the game's files.
+    FileStore& files() const { return m_setup.files ? *m_setup.files : diskFiles(); }
 
     // Runs a user command (a click, a key, a menu command) now, or, while a lasting step is
     // under way, as soon as it ends.
@@ -79,6 +85,10 @@ class Game : public WindowModel {
     // What the upkeep and display ticks do around every dispatched step and command.
     void beforeStep();
     void afterStep();
+    // The parts beside the game that follow it (none: the default observer, which hears
+    // nothing). The observer must outlive the game or be replaced before it goes.
+    void setObserver(TableObserver* observer);
+    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
@@ -97,8 +107,8 @@ class Game : public WindowModel {
     void decorateOpenWindows();
 
     // Form1 as a window model: a click on a control or a menu command by its name.
-    bool click(const std::string& control) override;
-    bool menu(const std::string& command);
+    bool click(const std::string& name) override;
+    bool menu(const std::string& name);
     // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
@@ -156,7 +166,7 @@ class Game : public WindowModel {
     // Reads the options file (speed, card back, surface).
     void Timm();
     // Writes the options file; false when it could not be written.
-    bool writeOptions();
+    bool writeOptions() const;
     // The card back window's and the speed window's commands.
     void rub_Click();
     void speed_Click();
@@ -374,7 +384,11 @@ class Game : public WindowModel {
     void Timer27_Timer();  // the wall clock and the date
     void Timer28_Timer();  // the game clock
 
+    // Plays a sound file of the game's directory unless the sound is switched off.
+    void playSound(const char* fileName);
+
     Platform& m_platform;
+    TableObserver* m_observer;
     const Clock& m_clock;
     Random& m_random;
     GameSetup m_setup;
