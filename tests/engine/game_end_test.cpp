@@ -242,8 +242,8 @@ TEST(NewGame, NothingOfTheInterruptedDealRunsInTheNewOne) {
     const Case cases[] = {
         {"the user's first card in the air",
          [](Game& g) { return g.flight().card == &g.pc1[1] && g.flight().moves == 10; }, 4},
-        {"the next flight asked for",
-         [](Game& g) { return g.scheduler().armed(g.cardTimer(5)); }, 4},
+        {"the next flight asked for", [](Game& g) { return g.scheduler().armed(g.cardTimer(5)); },
+         4},
         {"the deal step asked for", [](Game& g) { return g.scheduler().armed(g.Timer1); }, 12},
         {"an opponent's pause under way",
          [](Game& g) {
