@@ -21,6 +21,7 @@ bool Game::gameIsOver() {
         m_scheduler.setEnabled(Timer28, false);
         denc1 = denc2 = denc3 = 0;
         bank = 0;
+        m_observer->gameOver(true, tnow);
         sou1();
         announce(*this, "Вы выиграли партию за " + tnow + ".");
         record1();
@@ -31,6 +32,7 @@ bool Game::gameIsOver() {
     if (denmy < 10) {
         bank = 0;
         m_scheduler.setEnabled(Timer28, false);
+        m_observer->gameOver(false, tnow);
         sou3();
         announce(*this, "Увы, но вы проиграли в этой партии.");
         sendF2();

@@ -63,11 +63,12 @@ void forceDeck(Game& g, const std::array<CardCode, 12>& codes) {
         if (!taken.test(p)) g.deck[++fill] = static_cast<std::int16_t>(p);
 }
 
-void takeAnte(Money& money, Money& bank) {
-    if (money > 9) {
-        money -= 10;
-        bank += 10;
-    }
+// True when the seat could pay.
+bool takeAnte(Money& money, Money& bank) {
+    if (money <= 9) return false;
+    money -= 10;
+    bank += 10;
+    return true;
 }
 
 }  // namespace
@@ -107,10 +108,12 @@ void Game::Timer1_Timer() {
     Timer24();
 
     bank = 0;
-    takeAnte(denc1, bank);
-    takeAnte(denc2, bank);
-    takeAnte(denc3, bank);
-    takeAnte(denmy, bank);
+    std::array<bool, kSeats> antePaid{};
+    antePaid[1] = takeAnte(denc1, bank);
+    antePaid[2] = takeAnte(denc2, bank);
+    antePaid[3] = takeAnte(denc3, bank);
+    antePaid[0] = takeAnte(denmy, bank);
+    m_observer->dealt(antePaid);
 }
 
 }  // namespace trimba

@@ -116,6 +116,7 @@ void Game::Timer4_Timer() {
     stav = 10;
     bank = 0;
     xod1 = xod;
+    m_observer->dealPrepared();
     m_scheduler.request(Timer9);
 }
 

@@ -8,10 +8,17 @@
 #include "base/text.h"
 #include "base/timing.h"
 #include "records/name_entry_window.h"
+#include "table/menu_shortcuts.h"
 
 namespace trimba {
 
 namespace {
+
+// The observer of a game that has none: it hears nothing.
+TableObserver& noObserver() {
+    static TableObserver none;
+    return none;
+}
 
 // The face controls in the order the face lookup compares them; "hh" is held by k7.
 constexpr std::array<const char*, 21> kFaceOrder = {"ka", "hh", "k0", "kj", "kq", "kk", "ba",
@@ -50,6 +57,7 @@ Control makeMenu(std::string caption) {
 Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup)
     : WindowModel("Form1"),
       m_platform(platform),
+      m_observer(&noObserver()),
       m_clock(clock),
       m_random(random),
       m_setup(std::move(setup)),
@@ -312,9 +320,14 @@ void Game::endLastingStep() {
     drainPendingCommands();
 }
 
+void Game::setObserver(TableObserver* observer) {
+    m_observer = observer ? observer : &noObserver();
+}
+
 void Game::endProgram() {
     if (m_ended) return;
     m_ended = true;
+    m_observer->programEnds();
     m_platform.quit();
 }
 
@@ -339,6 +352,7 @@ void Game::afterStep() {
     Image2[1].visible = denc1 > 0;
     Image2[2].visible = denc2 > 0;
     Image2[3].visible = denc3 > 0;
+    m_observer->afterStep();
 }
 
 Control& Game::wordLabel(Seat seat) {
@@ -483,13 +497,8 @@ bool Game::menu(const std::string& name) {
 }
 
 bool Game::key(const std::string& keyName) {
-    static const std::pair<const char*, const char*> shortcuts[] = {
-        {"F1", "hghg"},      {"F2", "start"},   {"F3", "rec"},       {"F4", "speed"},
-        {"F5", "ывпаы"},     {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
-        {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
-    };
-    for (const auto& [k, menuName] : shortcuts) {
-        if (keyName == k) return menu(menuName);
+    for (const MenuShortcut& s : kMenuShortcuts) {
+        if (keyName == s.key) return menu(std::string(s.command));
     }
     if (keyName == "Enter") return click("Command3");  // the default button
     if (keyName.rfind("Alt+", 0) == 0) {

@@ -26,6 +26,7 @@
 #include "base/types.h"
 #include "base/window_model.h"
 #include "table/table_layout.h"
+#include "table/table_observer.h"
 
 namespace trimba {
 
@@ -78,6 +79,10 @@ class Game : public WindowModel {
     // What the upkeep and display ticks do around every dispatched step and command.
     void beforeStep();
     void afterStep();
+    // The parts beside the game that follow it (none: the default observer, which hears
+    // nothing). The observer must outlive the game or be replaced before it goes.
+    void setObserver(TableObserver* observer);
+    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
@@ -373,7 +378,11 @@ class Game : public WindowModel {
     void Timer27_Timer();  // the wall clock and the date
     void Timer28_Timer();  // the game clock
 
+    // Plays a sound file of the game's directory unless the sound is switched off.
+    void playSound(const char* fileName);
+
     Platform& m_platform;
+    TableObserver* m_observer;
     const Clock& m_clock;
     Random& m_random;
     GameSetup m_setup;

@@ -27,8 +27,11 @@ void startClock(Game& g) {
 
 void Game::Form_Load() {
     sou2();
-    frmSplash splash(*this);
-    showModal(splash);
+    if (m_observer->showSplash()) {
+        frmSplash splash(*this);
+        showModal(splash);
+    }
+    m_observer->gameBegins();
     record1();
     Timm();
     beginGame(*this);
@@ -62,6 +65,7 @@ void Game::start_Click() {
         return;
     }
     stopDealCycle();
+    m_observer->gameBegins();
     beginGame(*this);
     rewriteMoneyLabels();
     rub.enabled = true;

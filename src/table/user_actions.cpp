@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "opponents/strategies.h"
 #include "table/game.h"
 
 // What the user's action buttons do: call, raise by 10 or 20 through the stake panel, cancel
@@ -26,6 +27,8 @@ void Game::raiseBy(Money by) {
     stav += by;
     bank += stav;
     denmy -= stav;
+    const int word = by == 10 ? kRaise10 : kRaise20;
+    m_observer->spoke(0, word, wordFor(word), stav);
     Frame1.visible = false;
     Shape2.visible = false;
     l_wm.visible = false;
@@ -59,6 +62,7 @@ void Game::Command3_Click() {
     }
     bank += stav;
     denmy -= stav;
+    m_observer->spoke(0, kCall, wordFor(kCall), stav);
     enableActionButtons(false);
     l_wm.visible = false;
     passTurn();
@@ -87,6 +91,7 @@ void Game::Command9_Click() {
 void Game::Command10_Click() {
     enableActionButtons(false);
     leaveDeal(0);
+    m_observer->spoke(0, kFold, wordFor(kFold), 0);
     l_wm.visible = false;
     passTurn();
 }
