@@ -101,23 +101,19 @@ struct Snapshot {
     Money stav = 0;
     std::array<int, 4> score{};
     std::int64_t created = 0;
+    std::int64_t total = 0;  // the money of the seats and the pot
+    int inDeal = 0;          // the seats still in the deal
 
     static Snapshot of(const Game& g) {
         Snapshot s;
-        for (int seat = 0; seat < kSeats; ++seat)
-            s.money[seat] = g.money(seat);
+        s.money = {g.denmy, g.denc1, g.denc2, g.denc3};
         s.bank = g.bank;
         s.stav = g.stav;
         s.score = g.score;
         s.created = g.moneyCreated();
+        s.total = std::int64_t{g.denmy} + g.denc1 + g.denc2 + g.denc3 + g.bank;
+        s.inDeal = (s.score[0] >= 0) + (s.score[1] >= 0) + (s.score[2] >= 0) + (s.score[3] >= 0);
         return s;
-    }
-    std::int64_t total() const {
-        return std::int64_t{money[0]} + money[1] + money[2] + money[3] + bank;
-    }
-    int seatsInDeal() const {
-        return static_cast<int>(
-            std::count_if(score.begin(), score.end(), [](int p) { return p >= 0; }));
     }
 };
 
@@ -218,8 +214,8 @@ class GameRun {
                 m_betting = true;
                 break;
             case Role::Showdown:
-                if (before.seatsInDeal() < 1 || before.seatsInDeal() > 2)
-                    fail("a showdown starts with " + std::to_string(before.seatsInDeal()) +
+                if (before.inDeal < 1 || before.inDeal > 2)
+                    fail("a showdown starts with " + std::to_string(before.inDeal) +
                          " seats in the deal");
                 settleShowdown(before, after);
                 m_betting = false;
@@ -237,7 +233,7 @@ class GameRun {
 
         // The books: the money of the table changes only by what the rules create or remove.
         const std::int64_t created = after.created - before.created;
-        const std::int64_t removed = created - (after.total() - before.total());
+        const std::int64_t removed = created - (after.total - before.total);
         // A seat is put out of the game by the steps that gather and deal the cards.
         std::int64_t putOut = 0;
         if (role == Role::Gather || role == Role::DealCard) {
@@ -248,17 +244,17 @@ class GameRun {
         const bool oddDollar = role == Role::Showdown && m_lastSplit && before.bank % 2 != 0;
         if (removed != putOut + (oddDollar ? 1 : 0)) {
             std::ostringstream what;
-            what << "the books do not balance: the table held " << before.total() << " $, then "
-                 << after.total() << " $, " << created << " $ created, " << putOut
+            what << "the books do not balance: the table held " << before.total << " $, then "
+                 << after.total << " $, " << created << " $ created, " << putOut
                  << " $ of seats put out, in the step "
                  << (id >= 0 ? g.scheduler().name(id) : std::string("of a user command"));
             fail(what.str());
         }
         m_result.moneyRemoved += removed;
 
-        if (m_betting && g.kolvo != after.seatsInDeal())
-            fail("kolvo is " + std::to_string(g.kolvo) + " while " +
-                 std::to_string(after.seatsInDeal()) + " seats are in the deal");
+        if (m_betting && g.kolvo != after.inDeal)
+            fail("kolvo is " + std::to_string(g.kolvo) + " while " + std::to_string(after.inDeal) +
+                 " seats are in the deal");
 
         if (m_turnOf != 0 && !g.lastingStepUnderWay()) {
             const Control& label = g.wordLabel(m_turnOf);
@@ -270,8 +266,9 @@ class GameRun {
         }
 
         m_result.maxStake = std::max<std::int64_t>(m_result.maxStake, g.stav);
-        for (Money m : after.money)
-            m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, m);
+        const Money most =
+            std::max({after.money[0], after.money[1], after.money[2], after.money[3]});
+        m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, most);
         m_prev = after;
     }
 

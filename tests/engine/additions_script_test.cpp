@@ -21,7 +21,7 @@ namespace {
 
 std::string readScript(const std::string& name) {
     const char* dir = std::getenv("TRIMBA_SCRIPTS");
-    if (dir == nullptr) return {};
+    if (dir == nullptr) dir = TRIMBA_SCRIPTS_DIR;
     std::ifstream in(std::filesystem::path(dir) / name);
     std::ostringstream text;
     text << in.rdbuf();
