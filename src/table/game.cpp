@@ -320,22 +320,26 @@ void Game::command(std::function<void()> fn) {
         m_pendingCommands.push_back(std::move(fn));
         return;
     }
+    runCommand(fn);
+    if (m_stepDepth == 0 && !lastingStepUnderWay()) {
+        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
+            auto next = std::move(m_pendingCommands.front());
+            m_pendingCommands.pop_front();
+            runCommand(next);
+        }
+    }
+}
+
+void Game::endingCommand(std::function<void()> fn) {
+    if (!m_ended) runCommand(fn);
+}
+
+void Game::runCommand(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
     fn();
     afterStep();
     --m_stepDepth;
-    if (m_stepDepth == 0 && !lastingStepUnderWay()) {
-        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-            auto next = std::move(m_pendingCommands.front());
-            m_pendingCommands.pop_front();
-            ++m_stepDepth;
-            beforeStep();
-            next();
-            afterStep();
-            --m_stepDepth;
-        }
-    }
 }
 
 void Game::queueCommand(std::function<void()> fn) {
@@ -514,9 +518,13 @@ bool Game::menu(const std::string& name) {
     };
     for (const Entry& e : entries) {
         if (name != e.name) continue;
-        command([this, e] {
+        auto run = [this, e] {
             if ((this->*e.control).enabled) (this->*e.handler)();
-        });
+        };
+        if (e.handler == &Game::ext_Click)
+            endingCommand(run);
+        else
+            command(run);
         return true;
     }
     return false;

@@ -56,6 +56,9 @@ class Game : public WindowModel {
     // Runs a user command (a click, a key, a menu command) now, or, while a lasting step is
     // under way, as soon as it ends.
     void command(std::function<void()> fn);
+    // Runs a command that ends the program (the close box, the exit command) at once: ending
+    // never waits for a lasting step.
+    void endingCommand(std::function<void()> fn);
     // Queues a command to run after the step under way has returned (a key sent to the table).
     void queueCommand(std::function<void()> fn);
     // Sends the key F2 to the table: the new-game command runs after the current step.
@@ -96,7 +99,7 @@ class Game : public WindowModel {
     // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
-        command([this] { Form_Unload(); });
+        endingCommand([this] { Form_Unload(); });
     }
 
     // ---- Start-up, new game, closing (table/start_up.cpp) -------------------------------
@@ -293,6 +296,8 @@ class Game : public WindowModel {
   private:
     void registerControls();
     void registerTimers();
+    // Runs one command with the upkeep and display ticks around it.
+    void runCommand(const std::function<void()>& fn);
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
                     bool enabled = true);
 
