@@ -13,7 +13,9 @@ constexpr const char* kWrongWord = "Слово неверно";
 }  // namespace
 
 void Game::Command1_Click() {
+    // Once the opening is accepted, no second click may pay or raise before the showdown.
     if (kolvo == 1) {
+        setActionButtons(false);
         m_scheduler.request(Timer25);
         return;
     }
@@ -30,6 +32,7 @@ void Game::Command1_Click() {
         Command3.enabled = false;
         return;
     }
+    setActionButtons(false);
     denmy -= stav;
     bank += stav;
     rewriteMoneyLabels();

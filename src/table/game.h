@@ -143,6 +143,8 @@ class Game : public WindowModel {
     void Command9_Click();
     void Command10_Click();
     void Command1_Click();
+    // Enables or disables the four action buttons together.
+    void setActionButtons(bool enabled);
     // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
     void opponentTurn(Seat seat);
     // The end of an opponent's pause: the turn passes on and the controller resumes.

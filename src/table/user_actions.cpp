@@ -13,14 +13,6 @@ constexpr const char* kWrongStake = "Ставка неверна";
 constexpr int kDealOriginLeft = 10200;
 constexpr int kDealOriginTop = 720;
 
-// Disables (or enables) the four action buttons.
-void setActionButtons(Game& g, bool enabled) {
-    g.Command1.enabled = enabled;
-    g.Command2.enabled = enabled;
-    g.Command3.enabled = enabled;
-    g.Command10.enabled = enabled;
-}
-
 // The user's turn is over: Трус speaks next.
 void passTurn(Game& g) {
     g.xod = 1;
@@ -44,6 +36,13 @@ void raise(Game& g, Money by) {
 
 }  // namespace
 
+void Game::setActionButtons(bool enabled) {
+    Command1.enabled = enabled;
+    Command2.enabled = enabled;
+    Command3.enabled = enabled;
+    Command10.enabled = enabled;
+}
+
 void Game::Command3_Click() {
     if (stav > denmy) {
         messageBox({"У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.",
@@ -55,13 +54,13 @@ void Game::Command3_Click() {
     }
     bank += stav;
     denmy -= stav;
-    setActionButtons(*this, false);
+    setActionButtons(false);
     l_wm.visible = false;
     passTurn(*this);
 }
 
 void Game::Command2_Click() {
-    setActionButtons(*this, false);
+    setActionButtons(false);
     Frame1.visible = true;
     Shape2.visible = true;
 }
@@ -75,13 +74,13 @@ void Game::Command5_Click() {
 }
 
 void Game::Command9_Click() {
-    setActionButtons(*this, true);
+    setActionButtons(true);
     Shape2.visible = false;
     Frame1.visible = false;
 }
 
 void Game::Command10_Click() {
-    setActionButtons(*this, false);
+    setActionButtons(false);
     score[0] = -4;
     --kolvo;
     l_wm.visible = false;
