@@ -66,7 +66,8 @@ class TableStyle final : public QProxyStyle {
 
 }  // namespace
 
-TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
+TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, SettingsStore* settings)
+    : m_settings(settings) {
     // Qt's painting hands large fills and image conversions out to its pool of threads, one
     // thread per core. The game's pictures are small: one helper thread draws them as fast,
     // without a stack and a heap arena kept for every core.
@@ -88,7 +89,7 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
         m_window->activated();
     });
     m_driver->setAfterDispatch([this] {
-        if (m_window) m_window->refresh();
+        m_platform.refreshWindows();
         m_platform.closeFinishedModals();
     });
 }
@@ -99,7 +100,7 @@ TableApp::~TableApp() {
 
 TableWindow& TableApp::window() {
     if (!m_window) {
-        m_window = std::make_unique<TableWindow>(*m_game, m_platform, *m_driver);
+        m_window = std::make_unique<TableWindow>(*m_game, m_platform);
         m_platform.setParentWindow(m_window.get());
     }
     return *m_window;
@@ -123,9 +124,8 @@ void TableApp::start() {
         m_platform.setWhenModalOnScreen({});
         // Form_Load shows the table when its splash closes; without a splash it has not.
         if (!m_platform.quitting()) showTable();
-        window().refresh();
-        m_platform.closeFinishedModals();
-        m_driver->reschedule();
+        window();
+        m_platform.afterStep();
         if (!m_window->wasActivated() && !m_platform.quitting()) m_window->activated();
     });
 }

@@ -46,7 +46,7 @@ struct RecordsFile : ::testing::Test {
 
     void SetUp() override {
         // The winner confirms the name offered; the records window is only looked at.
-        t.platform().onModal = [this](WindowModel& w) {
+        t.platform().onModal = [](WindowModel& w) {
             if (w.name() == "Form5") w.click("Command1");
         };
     }
@@ -270,7 +270,7 @@ TEST_F(RecordsFile, AFailedWriteSaysSoAndKeepsTheOldFile) {
         std::function<void(testing::TempDir&)> spoil;  // after the file was read
         std::function<void(testing::TempDir&)> mend;
     };
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
     std::optional<testing::DiskFull> full;
     const std::vector<Case> cases = {
         {"a folder of that name", false,
@@ -287,7 +287,7 @@ TEST_F(RecordsFile, AFailedWriteSaysSoAndKeepsTheOldFile) {
          },
          [](testing::TempDir&) {}},
         {"a read-only folder", true,
-         [readOnly](testing::TempDir& d) { fs::permissions(d.path(), readOnly); },
+         [](testing::TempDir& d) { fs::permissions(d.path(), readOnly); },
          [](testing::TempDir& d) { fs::permissions(d.path(), fs::perms::owner_all); }},
     };
     for (const Case& c : cases) {
