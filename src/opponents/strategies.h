@@ -27,8 +27,13 @@ inline constexpr std::array<const char*, 6> kWords = {
 
 // The word of a code ("" for no word or an unknown code).
 constexpr const char* wordFor(int sl) {
-    return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : "";
+    const bool known = sl >= 0 && sl < static_cast<int>(kWords.size());
+    return kWords[static_cast<std::size_t>(known ? sl : kNoWord)];
 }
+
+// Each opponent follows the simple strategy (strategy1) when dum is below its threshold, and
+// the main strategy (strategy2) otherwise: Трус below 2, Балбес below 5, Бывалый below 3.
+inline constexpr std::array<int, kSeats> kStrategy1Below = {0, 2, 5, 3};
 
 // What a strategy chose: the word code and the stake after the choice (raised for a raise).
 struct WordChoice {
