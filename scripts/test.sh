@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the game and runs every test: the release build, the sanitizer build and the
-# formatting check.
+# Builds the game and runs every test: the release build, the sanitizer build, the formatting
+# check and the static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -25,4 +25,5 @@ if [ -n "$files" ]; then
     # shellcheck disable=SC2086
     clang-format --dry-run --Werror $files
 fi
+bash scripts/static_checks.sh
 echo "All checks passed."

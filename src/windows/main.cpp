@@ -17,5 +17,5 @@ int main(int argc, char* argv[]) {
     trimba::QtSettingsStore settings;  // the player's own settings, in his configuration folder
     trimba::TableApp table(clock, random, trimba::GameSetup{"."}, &settings);
     table.start();
-    return app.exec();
+    return QApplication::exec();
 }
