@@ -87,6 +87,9 @@ class TableAdditions final : public TableObserver {
     std::array<Control, kSeats> points;
     Control chance;
     std::array<Control, kSeats> lastWord;  // entry 0 unused: the user's word is his own
+    // Brings the labels up to the table's state. The game does so after each of its steps;
+    // a view calls it before it draws, for what a timer outside the steps changed.
+    void refresh() { updateLabels(); }
     // Every label, by its name; with `switchedOnOnly`, only those whose setting is on.
     std::vector<std::pair<std::string, const Control*>> labels(bool switchedOnOnly) const;
 

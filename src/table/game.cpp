@@ -286,6 +286,10 @@ void Game::command(std::function<void()> fn) {
     drainPendingCommands();
 }
 
+void Game::endingCommand(std::function<void()> fn) {
+    if (!m_ended) runStep(fn);
+}
+
 void Game::runStep(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
@@ -488,9 +492,13 @@ bool Game::menu(const std::string& name) {
     };
     for (const Entry& e : entries) {
         if (name != e.name) continue;
-        command([this, e] {
+        auto run = [this, e] {
             if ((this->*e.control).enabled) (this->*e.handler)();
-        });
+        };
+        if (e.handler == &Game::ext_Click)
+            endingCommand(run);
+        else
+            command(run);
         return true;
     }
     return false;
