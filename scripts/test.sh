@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and runs every test: the release build, the sanitizer build, the formatting
-# and licence checks, and the Debian package's checks.
+# and licence checks, the static checks and the Debian package's checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -36,6 +36,8 @@ if [ -n "$unlicensed" ]; then
     echo "No SPDX-License-Identifier line in: $unlicensed"
     exit 1
 fi
+
+bash scripts/static_checks.sh
 
 echo "== the Debian package"
 bash scripts/check_package.sh

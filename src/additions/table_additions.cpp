@@ -151,9 +151,8 @@ TableAdditions::TableAdditions(Game& game, Settings& settings, std::string stati
         }
     }
     m_statisticsWindow.update();
-    m_chanceRunner = [](std::function<double()> work, std::function<void(double)> done) {
-        done(work());
-    };
+    m_chanceRunner = [](const std::function<double()>& work,
+                        const std::function<void(double)>& done) { done(work()); };
 }
 
 TableAdditions::~TableAdditions() {

@@ -100,5 +100,5 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(dir)) given = parser.value(dir);
     trimba::TableApp table(clock, random, trimba::desktopGameSetup(given), &settings);
     table.start();
-    return app.exec();
+    return QApplication::exec();
 }
