@@ -142,6 +142,11 @@ TableAdditions::TableAdditions(Game& game, Settings& settings, std::string stati
         lastWord[s].color = kQuietColor;
     }
     chance = tableLabel(4320, 5400, 3400);
+    for (Seat s = 0; s < kSeats; ++s)
+        m_tableLabels.add("points(" + std::to_string(s) + ")", points[s]);
+    m_tableLabels.add("chance", chance);
+    for (Seat s = 1; s < kSeats; ++s)
+        m_tableLabels.add("lastWord(" + std::to_string(s) + ")", lastWord[s]);
     if (!m_statisticsPath.empty()) {
         const StatisticsFile file(m_statisticsPath);
         if (file.load(m_statistics) == StatisticsFile::Read::Damaged) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,9 +19,7 @@ namespace trimba::sim {
 namespace {
 
 std::string readScript(const std::string& name) {
-    const char* dir = std::getenv("TRIMBA_SCRIPTS");
-    if (dir == nullptr) return {};
-    std::ifstream in(std::filesystem::path(dir) / name);
+    std::ifstream in(std::filesystem::path(TRIMBA_SCRIPTS_DIR) / name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -91,7 +88,7 @@ std::string withoutAdditions(const std::string& line, Seen& seen) {
 
 TEST(AdditionsScript, AWholeGameWithEveryAdditionOnPlaysAsWithEveryOneOff) {
     const std::string script = readScript("whole_game.script");
-    ASSERT_FALSE(script.empty()) << "TRIMBA_SCRIPTS names the scripts' folder";
+    ASSERT_FALSE(script.empty()) << TRIMBA_SCRIPTS_DIR;
     // Everything switched on once the first deal waits for the user, the statistics looked
     // at, the history kept open. (The splash is left out: it is skipped only at a start.)
     const std::string first = "start\nrun\n";
