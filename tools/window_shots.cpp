@@ -30,6 +30,7 @@
 #include "settings/speed_window.h"
 #include "showdown/showdown_rules.h"
 #include "table/game.h"
+#include "table/table_layout.h"
 #include "windows/additions_views.h"
 #include "windows/fonts.h"
 #include "windows/modal_views.h"
@@ -87,16 +88,12 @@ bool shootTable(const QString& dir) {
 
     game.picture = "wood";
     const char* faces[] = {"ka", "c0", "hh"};
-    for (int k = 1; k <= 3; ++k) {
-        Control& mine = game.card(0, k);
-        mine.left = 3120 + 1200 * k;
-        mine.top = 6000;
-        mine.picture = faces[k - 1];
-        for (Seat seat = 1; seat < kSeats; ++seat) {
-            Control& theirs = game.card(seat, k);
-            theirs.left = 840 + 3480 * (seat - 1) + 1200 * (k - 1);
-            theirs.top = seat == 2 ? 720 : 3360;
-            theirs.picture = "back3";
+    for (Seat seat = 0; seat < kSeats; ++seat) {
+        for (int k = 1; k <= 3; ++k) {
+            Control& card = game.card(seat, k);
+            card.left = cardPlace(seat, k).left;
+            card.top = cardPlace(seat, k).top;
+            card.picture = seat == 0 ? faces[k - 1] : "back3";
         }
     }
     for (Control* b : {&game.Command1, &game.Command2, &game.Command3, &game.Command10})

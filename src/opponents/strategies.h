@@ -27,7 +27,8 @@ inline constexpr std::array<const char*, 6> kWords = {
 
 // The word of a code ("" for no word or an unknown code).
 constexpr const char* wordFor(int sl) {
-    return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : "";
+    const bool known = sl >= 0 && sl < static_cast<int>(kWords.size());
+    return kWords[static_cast<std::size_t>(known ? sl : kNoWord)];
 }
 
 // Each opponent follows the simple strategy (strategy1) when dum is below its threshold, and

@@ -86,7 +86,7 @@ void Game::Timm() {
     spreadBack(true);
 }
 
-bool Game::writeOptions() {
+bool Game::writeOptions() const {
     return files().write(filePath(kOptionsFile), printed(rsh) + printed(ssh) + printed(xx));
 }
 

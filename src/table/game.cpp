@@ -286,6 +286,10 @@ void Game::command(std::function<void()> fn) {
     drainPendingCommands();
 }
 
+void Game::endingCommand(std::function<void()> fn) {
+    if (!m_ended) runStep(fn);
+}
+
 void Game::runStep(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
@@ -340,10 +344,10 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    for (Money* m : {&denc1, &denc2, &denc3}) {
-        if (*m < 0) {
-            m_moneyCreated -= *m;
-            *m = 0;
+    for (Money* held : {&denc1, &denc2, &denc3}) {
+        if (*held < 0) {
+            m_moneyCreated -= *held;
+            *held = 0;
         }
     }
     showMoney(false);
@@ -488,9 +492,13 @@ bool Game::menu(const std::string& name) {
     };
     for (const Entry& e : entries) {
         if (name != e.name) continue;
-        command([this, e] {
+        auto run = [this, e] {
             if ((this->*e.control).enabled) (this->*e.handler)();
-        });
+        };
+        if (e.handler == &Game::ext_Click)
+            endingCommand(run);
+        else
+            command(run);
         return true;
     }
     return false;

@@ -72,6 +72,9 @@ class Game : public WindowModel {
     void command(std::function<void()> fn);
     // Queues a command to run after the step under way has returned (a key sent to the table).
     void queueCommand(std::function<void()> fn);
+    // Runs a command that ends the program (the close box, the exit command) at once: ending
+    // never waits for a lasting step.
+    void endingCommand(std::function<void()> fn);
     bool lastingStepUnderWay() const { return m_scheduler.stepsHeld(); }
     // True once the program has ended: nothing runs any more.
     bool ended() const { return m_ended; }
@@ -100,12 +103,12 @@ class Game : public WindowModel {
     void decorateOpenWindows();
 
     // Form1 as a window model: a click on a control or a menu command by its name.
-    bool click(const std::string& control) override;
-    bool menu(const std::string& command);
+    bool click(const std::string& name) override;
+    bool menu(const std::string& name);
     // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
-        command([this] { Form_Unload(); });
+        endingCommand([this] { Form_Unload(); });
     }
 
     // ---- Start-up and the window (table/start_up.cpp) ---------------------------------
@@ -159,7 +162,7 @@ class Game : public WindowModel {
     // Reads the options file (speed, card back, surface).
     void Timm();
     // Writes the options file; false when it could not be written.
-    bool writeOptions();
+    bool writeOptions() const;
     // The card back window's and the speed window's commands.
     void rub_Click();
     void speed_Click();

@@ -15,7 +15,7 @@ constexpr const char* kGroup = "settings";
 // False when the file at `path` exists but is not a settings file QSettings can read.
 bool readable(const QString& path) {
     QSettings ini(path, QSettings::IniFormat);
-    ini.allKeys();  // QSettings reads the file on first use
+    static_cast<void>(ini.allKeys());  // QSettings reads the file on first use
     return ini.status() == QSettings::NoError;
 }
 }  // namespace
@@ -33,7 +33,7 @@ QString QtSettingsStore::defaultPath() {
 
 UserSettings QtSettingsStore::load() {
     QSettings ini(m_path, QSettings::IniFormat);
-    ini.allKeys();
+    static_cast<void>(ini.allKeys());
     if (ini.status() != QSettings::NoError) return {};
     SettingTexts texts;
     ini.beginGroup(kGroup);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,9 @@ namespace trimba::sim {
 namespace {
 
 std::string readScript(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TRIMBA_SCRIPTS_DIR) / name);
+    const char* dir = std::getenv("TRIMBA_SCRIPTS");
+    if (dir == nullptr) dir = TRIMBA_SCRIPTS_DIR;
+    std::ifstream in(std::filesystem::path(dir) / name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
