@@ -91,7 +91,6 @@ class Game : public WindowModel {
     // The parts beside the game that follow it (none: the default observer, which hears
     // nothing). The observer must outlive the game or be replaced before it goes.
     void setObserver(TableObserver* observer);
-    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.

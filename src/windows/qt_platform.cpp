@@ -102,6 +102,9 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
+    // A box that closes by itself does so as if its OK were pressed.
+    if (request.closeAfterMs > 0 && !yesNo)
+        QTimer::singleShot(request.closeAfterMs, &box, [&box] { box.accept(); });
     beforeNestedLoop();
     box.exec();
     if (!yesNo) return MsgAnswer::Ok;
