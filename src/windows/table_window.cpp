@@ -200,7 +200,8 @@ void TableWindow::buildMenu() {
             action = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
             const std::string_view key = shortcutOf(e.name);
             if (!key.empty())
-                action->setShortcut(QKeySequence(QString::fromLatin1(key.data(), key.size())));
+                action->setShortcut(QKeySequence(
+                    QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))));
             const std::string name = e.name;
             connect(action, &QAction::triggered, this,
                     [this, name] { forward([this, name] { m_game.menu(name); }); });
