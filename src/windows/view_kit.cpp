@@ -328,6 +328,8 @@ QRegion Bindings::render(Bound& b) {
     const Control& c = *b.control;
     Control& shown = b.shown;
     const bool fresh = b.fresh;
+    // Most controls are as they were shown: one comparison, and nothing is touched.
+    if (!fresh && c == shown) return {};
     b.fresh = false;
     const bool captionChanged = fresh || c.caption != shown.caption;
     const bool placeChanged = fresh || c.left != shown.left || c.top != shown.top ||
