@@ -207,7 +207,12 @@ class Bindings {
     enum class Kind { Plain, Label, Button, Picture, Group, Action };
     struct Bound;
     void add(const std::string& name, QWidget* widget, Kind kind);
+    // Shows what changed of a control since it was shown; returns where widgets moved.
     QRegion render(Bound& b);
+    static void showAction(const Bound& b);
+    static QRegion showWidget(const Bound& b);
+    // A widget to its control's place; a label of width 0 to its text's size.
+    static void place(const Bound& b);
 
     WindowModel& m_model;
     std::function<void(const std::string&)> m_click;
