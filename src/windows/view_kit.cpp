@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/view_kit.h"
 
+#include <qdrawutil.h>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -144,8 +145,7 @@ void BoxView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (!m_sunken) {
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawRect(r);
+        qDrawPlainRect(&p, rect(), palette().color(QPalette::WindowText));
         return;
     }
     p.setPen(QColor(64, 64, 64));
