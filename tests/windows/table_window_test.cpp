@@ -258,6 +258,27 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     EXPECT_FALSE(t.game().lastingStepUnderWay());
 }
 
+// The close box ends the program at once, with a card still far from where it lands at the
+// slowest dealing speed: it does not wait for the flight. In a child process of its own: the
+// ended program has left the application's event loops for good.
+TEST(TableWindowDeathTest, TheCloseBoxDoesNotWaitForAFlyingCard) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Table t;
+            t.game().xx = 1;
+            t.window().forward(
+                [&] { t.game().startFlight(t.game().pc1[1], 4320, 6000, true, {}); });
+            if (!t.game().lastingStepUnderWay()) std::_Exit(3);
+            t.window().close();  // the game decides, and ends the program
+            const bool ended = t.game().ended() && t.app.platform().quitting() &&
+                               t.app.driver().waitingMs() == -1 && !t.window().isVisible() &&
+                               QFile::exists(t.dir.filePath(QStringLiteral("option.dll")));
+            std::_Exit(ended ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // The visible table window among the top-level windows, or nullptr; asks nothing of the
 // application, which would build the window.
 TableWindow* visibleTable() {
