@@ -235,7 +235,6 @@ class ModelDialog : public QDialog {
   public:
     ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style);
 
-    WindowModel& model() { return m_model; }
     // Brings every widget to the state of its control and closes when the model closed.
     void refresh();
     // Runs `fn` on the model (a click, the close box), then what follows every step; by
