@@ -12,7 +12,7 @@ seconds=${1:-60}
 targets=(options records name_entry script)
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 6 --target "${targets[@]/#/fuzz_}"
+cmake --build --preset fuzz -j "${JOBS:-6}" --target "${targets[@]/#/fuzz_}"
 
 work=$PWD/build/fuzz/work
 findings=$PWD/build/fuzz/findings

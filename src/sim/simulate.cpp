@@ -38,13 +38,14 @@ std::uint64_t splitmix64(std::uint64_t x) {
 constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
 
 // The FNV prime to the powers 0..8: the rounds of the zero bytes at the top of a number.
-constexpr std::array<std::uint64_t, 9> kFnvPowers = [] {
+constexpr std::array<std::uint64_t, 9> fnvPowers() {
     std::array<std::uint64_t, 9> powers{};
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i)
         powers[i] = powers[i - 1] * kFnvPrime;
     return powers;
-}();
+}
+constexpr std::array<std::uint64_t, 9> kFnvPowers = fnvPowers();
 
 // FNV-1a over whole numbers, their eight bytes lowest first. A zero byte leaves the value to
 // the multiplication alone, so the zero bytes above a small number are one multiplication.
