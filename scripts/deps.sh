@@ -13,6 +13,8 @@ packages=(
     fonts-liberation2 xvfb xauth pulseaudio
     # checking the code
     clang-format clang clang-tidy cppcheck
+    # fuzzing (the libFuzzer runtime of Clang)
+    libclang-rt-14-dev
     # packaging and checking the package
     dpkg-dev file lintian desktop-file-utils appstream passwd strace xdotool
 )
