@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/timing.h"
 #include "records/name_entry_window.h"
+#include "table/game_folder.h"
 #include "table/menu_shortcuts.h"
 
 namespace trimba {
@@ -38,8 +39,13 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
 Game::~Game() = default;
 
 std::string Game::filePath(const std::string& name) const {
-    if (m_setup.directory.empty() || m_setup.directory == ".") return name;
-    return m_setup.directory + "/" + name;
+    return pathIn(m_setup.directory, name);
+}
+
+std::string Game::soundPath(const std::string& name) const {
+    std::vector<std::string> folders{m_setup.directory};
+    folders.insert(folders.end(), m_setup.soundFolders.begin(), m_setup.soundFolders.end());
+    return findFile(name, folders, regularFileExists);
 }
 
 TimerId Game::addStep(const std::string& name, std::function<void()> fn, int interval,

@@ -42,6 +42,9 @@ struct GameSetup {
     bool showMoves = true;
     // Where the options and records files are kept; none: the files of `directory` on the disk.
     FileStore* files = nullptr;
+    // Where the sounds are looked for when the game's directory has none of them (the
+    // installed game's data folder), in this order.
+    std::vector<std::string> soundFolders = {};
 };
 
 // Read this class in three parts: what the windows, drivers and tests call (public methods),
@@ -64,6 +67,9 @@ class Game : public WindowModel {
     const GameSetup& setup() const { return m_setup; }
     // The path of a file of the game's directory.
     std::string filePath(const std::string& name) const;
+    // The path of a sound: in the game's directory when it is there, else in the first of the
+    // sound folders that holds it.
+    std::string soundPath(const std::string& name) const;
     // The store that holds the game's files.
     FileStore& files() const { return m_setup.files ? *m_setup.files : diskFiles(); }
 
@@ -85,7 +91,6 @@ class Game : public WindowModel {
     // The parts beside the game that follow it (none: the default observer, which hears
     // nothing). The observer must outlive the game or be replaced before it goes.
     void setObserver(TableObserver* observer);
-    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.

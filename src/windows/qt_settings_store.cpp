@@ -20,7 +20,11 @@ bool readable(const QString& path) {
 }
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(QString iniPath) : m_path(std::move(iniPath)) {}
+QtSettingsStore::QtSettingsStore(QString iniPath) : m_path(std::move(iniPath)) {
+    // The folder is there from the start: the statistics are written into it after the first
+    // game, also when no setting was ever changed.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+}
 
 QString QtSettingsStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

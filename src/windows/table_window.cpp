@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "additions/table_additions.h"
 #include "table/game.h"
 #include "table/menu_shortcuts.h"
 #include "windows/art/pictures.h"
@@ -248,7 +249,11 @@ QWidget* TableWindow::widgetOf(const std::string& name) const {
 void TableWindow::refresh() {
     if (m_refreshing) return;
     m_refreshing = true;
-    const QRegion moved = m_bindings->refresh();
+    QRegion moved = m_bindings->refresh();
+    if (m_additions) {
+        m_additions->refresh();
+        moved += m_additionBindings->refresh();
+    }
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.

@@ -91,7 +91,7 @@ std::string withoutAdditions(const std::string& line, Seen& seen) {
 
 TEST(AdditionsScript, AWholeGameWithEveryAdditionOnPlaysAsWithEveryOneOff) {
     const std::string script = readScript("whole_game.script");
-    ASSERT_FALSE(script.empty()) << "TRIMBA_SCRIPTS names the scripts' folder";
+    ASSERT_FALSE(script.empty()) << TRIMBA_SCRIPTS_DIR;
     // Everything switched on once the first deal waits for the user, the statistics looked
     // at, the history kept open. (The splash is left out: it is skipped only at a start.)
     const std::string first = "start\nrun\n";
