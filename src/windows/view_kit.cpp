@@ -56,6 +56,7 @@ void PictureBox::setPicture(const std::string& name) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (m_covered) return;
     QPainter p(this);
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
@@ -333,6 +334,10 @@ QRegion Bindings::render(Bound& b) {
     const bool placeChanged = fresh || c.left != shown.left || c.top != shown.top ||
                               c.width != shown.width || c.height != shown.height;
     QRegion moved;
+    // Most controls are as they were: then nothing is touched, nor copied.
+    if (!captionChanged && !placeChanged && c.visible == shown.visible &&
+        c.enabled == shown.enabled && c.color == shown.color && c.picture == shown.picture)
+        return moved;
 
     if (b.kind == Kind::Action) {
         if (captionChanged && c.caption != "-")
