@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "additions/table_additions.h"
 #include "table/game.h"
 #include "table/menu_shortcuts.h"
 #include "windows/art/pictures.h"
@@ -200,7 +201,8 @@ void TableWindow::buildMenu() {
             action = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
             const std::string_view key = shortcutOf(e.name);
             if (!key.empty())
-                action->setShortcut(QKeySequence(QString::fromLatin1(key.data(), key.size())));
+                action->setShortcut(QKeySequence(
+                    QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))));
             const std::string name = e.name;
             connect(action, &QAction::triggered, this,
                     [this, name] { forward([this, name] { m_game.menu(name); }); });
@@ -268,7 +270,11 @@ void TableWindow::coverStackedCards() {
 void TableWindow::refresh() {
     if (m_refreshing) return;
     m_refreshing = true;
-    const QRegion moved = m_bindings->refresh();
+    QRegion moved = m_bindings->refresh();
+    if (m_additions) {
+        m_additions->refresh();
+        moved += m_additionBindings->refresh();
+    }
     coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;

@@ -18,8 +18,10 @@ class QMenu;
 namespace trimba {
 
 class Bindings;
+class Bindings;
 class Game;
 class QtPlatform;
+class TableAdditions;
 
 class TableWindow : public QMainWindow {
   public:
@@ -47,8 +49,10 @@ class TableWindow : public QMainWindow {
     QWidget* surface() const;
     // The menu "&Игра", also the pop-up menu of the table.
     QMenu* gameMenu() const { return m_gameMenu; }
-    // The menu command of that name.
+    // The menu command of that name (also the additions' commands, once attached).
     QAction* action(const std::string& name) const;
+    // Shows the additions' labels on the table and their commands in the menu "&Игра".
+    void attachAdditions(TableAdditions& additions);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +75,8 @@ class TableWindow : public QMainWindow {
     std::map<std::string, QAction*> m_actions;
     std::set<const QWidget*> m_cards;  // the twelve cards of the deal
     bool m_wasActivated = false;
+    TableAdditions* m_additions = nullptr;
+    std::unique_ptr<Bindings> m_additionBindings;
     bool m_refreshing = false;
 };
 

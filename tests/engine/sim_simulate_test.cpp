@@ -13,7 +13,7 @@
 namespace trimba::sim {
 namespace {
 
-Json withoutTimes(Summary s) {
+Json withoutTimes(const Summary& s) {
     Json j = summaryJson(s);
     j.erase("seconds");
     j.erase("deals_per_second");
