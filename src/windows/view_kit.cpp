@@ -57,6 +57,7 @@ void PictureBox::setPicture(const std::string& name) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (m_covered) return;
     QPainter p(this);
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {

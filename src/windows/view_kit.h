@@ -50,6 +50,11 @@ class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent, std::function<void()> onClick = {});
     void setPicture(const std::string& name);
+    const std::string& pictureName() const { return m_name; }
+    // A picture that lies exactly under the same picture is not painted: it would not change
+    // a pixel worth seeing (a deal's pile holds a dozen cards in one place).
+    void setCovered(bool covered) { m_covered = covered; }
+    bool covered() const { return m_covered; }
     void setBorder(bool border) { m_border = border; }
     void setBackground(std::optional<QColor> color) { m_background = color; }
 
@@ -66,6 +71,7 @@ class PictureBox : public QWidget {
     QSize m_pixmapSize;
     qreal m_pixmapDpr = 0;
     bool m_border = false;
+    bool m_covered = false;
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;
 };
