@@ -7,8 +7,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
-    fonts-liberation2 clang-format xvfb xauth pulseaudio
+    qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
+    fonts-liberation2 clang-format xvfb xauth libpulse-dev pulseaudio
 )
 
 missing=()

@@ -14,6 +14,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
+bash scripts/check_sounds.sh
+
 echo "== sanitizer build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
