@@ -18,6 +18,9 @@ struct MessageBoxRequest {
     std::string title;  // the application's title "VORTANE Тримба" when none is passed
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    // When above 0, the box closes by itself after this many milliseconds, as if OK were
+    // pressed (only boxes with the one OK button do).
+    int closeAfterMs = 0;
 };
 
 inline constexpr const char* kApplicationTitle = "VORTANE Тримба";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "opponents/strategies.h"
 #include "table/game.h"
 
 // The user asks for the cards to be opened: allowed with at most two seats in the deal, free
@@ -12,8 +13,13 @@ constexpr const char* kWrongWord = "Слово неверно";
 
 }  // namespace
 
+bool Game::userMayOpen() const {
+    return kolvo == 1 || (kolvo <= 2 && stav <= denmy);
+}
+
 void Game::Command1_Click() {
     if (kolvo == 1) {
+        m_observer->spoke(0, kOpen, wordFor(kOpen), 0);
         m_scheduler.request(Timer25);
         return;
     }
@@ -25,13 +31,12 @@ void Game::Command1_Click() {
     if (stav > denmy) {
         messageBox({"Вскрываться нельзя. У Вас мало денег. Уходите в пас.", kWrongWord,
                     MsgButtons::Ok, MsgIcon::Information});
-        Command1.enabled = false;
-        Command2.enabled = false;
-        Command3.enabled = false;
+        leaveOnlyFold();
         return;
     }
     denmy -= stav;
     bank += stav;
+    m_observer->spoke(0, kOpen, wordFor(kOpen), stav);
     rewriteMoneyLabels();
     m_scheduler.request(Timer25);
 }

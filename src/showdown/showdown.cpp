@@ -18,10 +18,7 @@ void Game::Timer25_Timer() {
     m_scheduler.setInterval(Timer25, 0);
     m_scheduler.setEnabled(Timer5, false);
     rub.enabled = false;
-    Command1.enabled = false;
-    Command2.enabled = false;
-    Command3.enabled = false;
-    Command10.enabled = false;
+    enableActionButtons(false);
 
     // Turn all twelve cards face up, card by card for the four seats.
     CardString.assign(kCardString, kCardStringLength);
@@ -53,14 +50,19 @@ void Game::Timer25_Timer() {
             break;
     }
     lll = outcome.text;
-    messageBox({lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None});
+    m_observer->showdownOpened(outcome);
+    MessageBoxRequest box{lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None};
+    box.closeAfterMs = m_observer->showdownCloseAfterMs();
+    messageBox(box);
 
     // The pot is paid once the message is closed; every winner's share comes from the
     // same pot.
     const Money share = shareOfPot(bank, static_cast<int>(outcome.winners.size()));
     for (Seat w : outcome.winners)
         money(w) += share;
+    const Money pot = bank;
     bank = 0;
+    m_observer->potPaid(outcome, pot, share);
     m_scheduler.request(Timer4);
 }
 

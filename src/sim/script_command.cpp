@@ -3,27 +3,33 @@
 
 #include <charconv>
 #include <set>
-#include <sstream>
 #include <vector>
 
+#include "additions/table_additions.h"
 #include "base/text.h"
 
 namespace trimba::sim {
 
 namespace {
 
+// The blanks between and around the words of a line: the trimmer and the splitter share them,
+// so a line of blanks alone is a blank line whatever blanks it holds.
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
+    const auto first = s.find_first_not_of(kBlanks);
     if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
+    const auto last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
 }
 
 std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
+    for (std::size_t pos = s.find_first_not_of(kBlanks); pos != std::string::npos;) {
+        const std::size_t end = s.find_first_of(kBlanks, pos);
+        out.push_back(s.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? end : s.find_first_not_of(kBlanks, end);
+    }
     return out;
 }
 
@@ -49,9 +55,12 @@ void expectArguments(const std::vector<std::string>& w, std::size_t count) {
 }
 
 const std::set<std::string>& menuNames() {
-    static const std::set<std::string> names = {"start", "rec",     "speed", "der",
-                                                "green", "blue",    "black", "rub",
-                                                "ext",   "reklama", "hghg",  "ывпаы"};
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all = {"start", "rec", "speed", "der",     "green", "blue",
+                                     "black", "rub", "ext",   "reklama", "hghg",  "ывпаы"};
+        all.insert(kAdditionCommands.begin(), kAdditionCommands.end());
+        return all;
+    }();
     return names;
 }
 
@@ -68,7 +77,7 @@ bool isKeyName(const std::string& key) {
     static const std::set<std::string> fixed = {"F1",     "F2",     "F3",     "F4",
                                                 "F5",     "Enter",  "Ctrl+D", "Ctrl+G",
                                                 "Ctrl+B", "Ctrl+C", "Ctrl+R", "Ctrl+Q"};
-    if (fixed.count(key) != 0) return true;
+    if (fixed.count(key) != 0 || key == kSoundKey) return true;
     if (key.rfind("Alt+", 0) != 0) return false;
     const std::string letter = key.substr(4);
     return !letter.empty() && characterCount(letter) == 1;

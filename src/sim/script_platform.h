@@ -17,13 +17,20 @@
 #include "base/clock.h"
 #include "base/platform.h"
 #include "base/random.h"
+#include "settings/user_settings.h"
 #include "sim/script_command.h"
 
 namespace trimba {
 class Game;
-}
+class TableAdditions;
+}  // namespace trimba
 
 namespace trimba::sim {
+
+// The files of the script run's folder (the current directory) that keep its settings and
+// its statistics.
+inline constexpr const char* kScriptSettingsFile = "trimba-settings.txt";
+inline constexpr const char* kScriptStatisticsFile = "trimba-statistics.txt";
 
 class ScriptPlatform final : public Platform {
   public:
@@ -34,6 +41,9 @@ class ScriptPlatform final : public Platform {
     int run();
     // The game the script drives.
     Game& game() { return *m_game; }
+    // The player's settings of this run: the defaults at first, kept in the run's folder.
+    Settings& settings() { return m_settings; }
+    TableAdditions& additions() { return *m_additions; }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
     void showModal(WindowModel& window) override;
@@ -46,6 +56,7 @@ class ScriptPlatform final : public Platform {
         const MessageBoxRequest* box = nullptr;
         WindowModel* window = nullptr;
         std::optional<MsgAnswer> answer;
+        std::int64_t closesAt = -1;  // when a box that closes by itself does
     };
     // The `run` under way: until when, and whether it stops as soon as the game waits.
     struct ActiveRun {
@@ -54,6 +65,7 @@ class ScriptPlatform final : public Platform {
     };
 
     void loop();
+    bool readLine(std::string& line);
     void execute(const ScriptCommand& c);
     void continueRun();
     bool innermostDone() const;
@@ -72,7 +84,10 @@ class ScriptPlatform final : public Platform {
     int m_line = 0;
     VirtualClock m_clock;
     Random m_random{1};
+    SettingsFile m_settingsFile{kScriptSettingsFile};
+    Settings m_settings{&m_settingsFile, Settings::Start::Defaults};
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<TableAdditions> m_additions;
     std::vector<Frame*> m_frames;  // innermost last
     std::optional<ActiveRun> m_run;
     std::vector<std::string> m_sounds;

@@ -13,6 +13,12 @@ namespace trimba {
 
 namespace {
 
+// The observer of a game that has none: it hears nothing.
+TableObserver& noObserver() {
+    static TableObserver none;
+    return none;
+}
+
 // The face controls in the order the face lookup compares them; "hh" is held by k7.
 constexpr std::array<const char*, 21> kFaceOrder = {"ka", "hh", "k0", "kj", "kq", "kk", "ba",
                                                     "b0", "bj", "bq", "bk", "pa", "p0", "pj",
@@ -50,20 +56,24 @@ Control makeMenu(std::string caption) {
 Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup)
     : WindowModel("Form1"),
       m_platform(platform),
+      m_observer(&noObserver()),
       m_clock(clock),
       m_random(random),
       m_setup(std::move(setup)),
       m_scheduler(clock) {
     // Cards at the deal origin, the deck pile beside it.
     for (int k = 1; k <= 3; ++k) {
-        pc1[k] = com1[k] = com2[k] = com3[k] = makeControl(10200, 720, 1065, 1440);
+        pc1[k] = com1[k] = com2[k] = com3[k] =
+            makeControl(kDealOrigin.left, kDealOrigin.top, kTableCardWidth, kTableCardHeight);
     }
-    com2[0] = makeControl(-480, 4560, 1065, 1440, {}, false);
+    com2[0] = makeControl(-480, 4560, kTableCardWidth, kTableCardHeight, {}, false);
     pc1[0] = com1[0] = com3[0] = makeControl(0, 0, 0, 0, {}, false);
-    Im[3] = makeControl(10200, 720, 1065, 1440);
-    Im[2] = makeControl(10245, 720, 1065, 1440);
-    Im[1] = makeControl(10285, 710, 1065, 1440);
-    Im[0] = makeControl(10335, 700, 1065, 1440);
+    Im[3] = makeControl(kDealOrigin.left, kDealOrigin.top, kTableCardWidth, kTableCardHeight);
+    Im[2] = makeControl(kDealOrigin.left + 45, kDealOrigin.top, kTableCardWidth, kTableCardHeight);
+    Im[1] =
+        makeControl(kDealOrigin.left + 85, kDealOrigin.top - 10, kTableCardWidth, kTableCardHeight);
+    Im[0] = makeControl(kDealOrigin.left + 135, kDealOrigin.top - 20, kTableCardWidth,
+                        kTableCardHeight);
     m = makeControl(0, 6240, 615, 735, {}, false);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         faces[i] = makeControl(static_cast<int>(i % 8) * 150, 7080 + static_cast<int>(i / 8) * 240,
@@ -259,59 +269,10 @@ TimerId Game::addStep(const std::string& name, std::function<void()> fn, int int
         name, TimerKind::Step,
         [this, fn = std::move(fn)] {
             if (m_ended) return;
-            ++m_stepDepth;
-            beforeStep();
-            fn();
-            afterStep();
-            --m_stepDepth;
-            if (m_stepDepth == 0 && !lastingStepUnderWay()) {
-                while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-                    auto next = std::move(m_pendingCommands.front());
-                    m_pendingCommands.pop_front();
-                    command(std::move(next));
-                }
-            }
+            runStep(fn);
+            drainPendingCommands();
         },
         interval, enabled);
-}
-
-void Game::registerTimers() {
-    auto free = [this](const std::string& name, std::function<void()> fn, int interval,
-                       bool enabled) {
-        return m_scheduler.add(
-            name, TimerKind::Free,
-            [this, fn = std::move(fn)] {
-                if (!m_ended) fn();
-            },
-            interval, enabled);
-    };
-    Timer1 = addStep("Timer1", [this] { Timer1_Timer(); });
-    Timer4 = addStep("Timer4", [this] { Timer4_Timer(); });
-    Timer5 = addStep(
-        "Timer5", [this] { Timer5_Timer(); }, timing::kTurnController, false);
-    Timer6 = addStep("Timer6", [this] { opponentTurn(1); });
-    Timer7 = addStep("Timer7", [this] { opponentTurn(2); });
-    Timer8 = addStep("Timer8", [this] { opponentTurn(3); });
-    Timer9 = addStep("Timer9", [this] { Timer9_Timer(); });
-    for (int order = 2; order <= 12; ++order) {
-        const int number = order + 8;  // step 2 is Timer10, step 12 is Timer20
-        flightTimers[number] =
-            addStep("Timer" + std::to_string(number), [this, order] { flightStep(order); });
-    }
-    Timer25 = addStep("Timer25", [this] { Timer25_Timer(); });
-    Timer26 = free(
-        "Timer26", [this] { Timer26_Timer(); }, timing::kIconFrame, m_setup.decorations);
-    Timer27 = free(
-        "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
-    Timer28 = free(
-        "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
-    // The moves of a card in flight and the end of an opponent's pause. Their handlers are
-    // given once, so that a lasting step that begins while the previous one's handler is still
-    // on the stack (a modal opened by a command that waited for it) cannot swap them.
-    flightMove = free(
-        "flightMove", [this] { moveCardInFlight(); }, 0, true);
-    pauseEnd = free(
-        "pauseEnd", [this] { endOfPause(); }, 0, true);
 }
 
 void Game::command(std::function<void()> fn) {
@@ -320,21 +281,24 @@ void Game::command(std::function<void()> fn) {
         m_pendingCommands.push_back(std::move(fn));
         return;
     }
+    runStep(fn);
+    drainPendingCommands();
+}
+
+void Game::runStep(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
     fn();
     afterStep();
     --m_stepDepth;
-    if (m_stepDepth == 0 && !lastingStepUnderWay()) {
-        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-            auto next = std::move(m_pendingCommands.front());
-            m_pendingCommands.pop_front();
-            ++m_stepDepth;
-            beforeStep();
-            next();
-            afterStep();
-            --m_stepDepth;
-        }
+}
+
+void Game::drainPendingCommands() {
+    if (m_stepDepth != 0) return;
+    while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
+        auto next = std::move(m_pendingCommands.front());
+        m_pendingCommands.pop_front();
+        runStep(next);
     }
 }
 
@@ -352,18 +316,17 @@ void Game::beginLastingStep() {
 
 void Game::endLastingStep() {
     m_scheduler.setStepsHeld(false);
-    if (m_stepDepth == 0) {
-        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-            auto next = std::move(m_pendingCommands.front());
-            m_pendingCommands.pop_front();
-            command(std::move(next));
-        }
-    }
+    drainPendingCommands();
+}
+
+void Game::setObserver(TableObserver* observer) {
+    m_observer = observer ? observer : &noObserver();
 }
 
 void Game::endProgram() {
     if (m_ended) return;
     m_ended = true;
+    m_observer->programEnds();
     m_platform.quit();
 }
 
@@ -378,7 +341,7 @@ void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
     for (Money* m : {&denc1, &denc2, &denc3}) {
         if (*m < 0) {
-            moneyCreated -= *m;
+            m_moneyCreated -= *m;
             *m = 0;
         }
     }
@@ -388,6 +351,7 @@ void Game::afterStep() {
     Image2[1].visible = denc1 > 0;
     Image2[2].visible = denc2 > 0;
     Image2[3].visible = denc3 > 0;
+    m_observer->afterStep();
 }
 
 Control& Game::wordLabel(Seat seat) {
@@ -429,6 +393,18 @@ Control& Game::card(Seat seat, int k) {
     }
 }
 
+const Control& Game::wordLabel(Seat seat) const {
+    return const_cast<Game*>(this)->wordLabel(seat);
+}
+
+const Control& Game::card(Seat seat, int k) const {
+    return const_cast<Game*>(this)->card(seat, k);
+}
+
+Money Game::money(Seat seat) const {
+    return const_cast<Game*>(this)->money(seat);
+}
+
 Money& Game::money(Seat seat) {
     switch (seat) {
         case 1:
@@ -466,11 +442,8 @@ void Game::decorateOpenWindows() {
 }
 
 std::string Game::faceOf(const std::string& code) {
-    if (code.size() != 2) return {};
-    for (const char* face : kFaceOrder) {
-        if (code[0] == face[0] && code[1] == face[1]) return face;
-    }
-    return {};
+    // Every code of the deck has a face control of its own name.
+    return isCardCode(code) ? code : std::string();
 }
 
 bool Game::click(const std::string& name) {

@@ -2,8 +2,7 @@
 #include "settings/information_windows.h"
 #include "table/game.h"
 
-// Start-up, the screen check, a new game, the two ways out, the pop-up menu, and the
-// preparation of every deal.
+// Start-up, the screen check, a new game, the two ways out and the pop-up menu.
 
 namespace trimba {
 
@@ -15,8 +14,8 @@ void beginGame(Game& g) {
     g.xod = 0;
     g.xod1 = g.xod;
     g.denc1 = g.denc2 = g.denc3 = g.denmy = 500;
-    g.X = 10200;
-    g.Y = 720;
+    g.X = kDealOrigin.left;
+    g.Y = kDealOrigin.top;
 }
 
 void startClock(Game& g) {
@@ -24,25 +23,15 @@ void startClock(Game& g) {
     g.scheduler().setEnabled(g.Timer28, true);
 }
 
-// Nothing that the interrupted deal had scheduled runs in the new game: its steps, its
-// turn controller, a card in flight and an opponent's pause.
-void cancelPendingSteps(Game& g) {
-    Scheduler& s = g.scheduler();
-    s.setEnabled(g.Timer5, false);
-    for (TimerId t : {g.Timer1, g.Timer6, g.Timer7, g.Timer8, g.Timer9, g.Timer25, g.pauseEnd})
-        s.setInterval(t, 0);
-    for (int n = 10; n <= 20; ++n)
-        s.setInterval(g.flightTimers[n], 0);
-    g.cancelFlight();
-    if (g.lastingStepUnderWay()) g.endLastingStep();
-}
-
 }  // namespace
 
 void Game::Form_Load() {
     sou2();
-    frmSplash splash(*this);
-    showModal(splash);
+    if (m_observer->showSplash()) {
+        frmSplash splash(*this);
+        showModal(splash);
+    }
+    m_observer->gameBegins();
     record1();
     Timm();
     beginGame(*this);
@@ -75,7 +64,8 @@ void Game::start_Click() {
         if (denmy < 10 || denc1 < 10 || denc2 < 10 || denc3 < 10) Form_Unload();
         return;
     }
-    cancelPendingSteps(*this);
+    stopDealCycle();
+    m_observer->gameBegins();
     beginGame(*this);
     rewriteMoneyLabels();
     rub.enabled = true;
@@ -95,27 +85,6 @@ void Game::Form_Unload() {
 
 bool Game::Form_MouseUp(bool rightButton) {
     return rightButton;
-}
-
-void Game::Timer4_Timer() {
-    m_scheduler.setEnabled(Timer5, false);
-    m_scheduler.setInterval(Timer4, 0);
-    m_scheduler.setInterval(Timer25, 0);
-    rub.enabled = true;
-    for (Control* button : {&Command2, &Command3, &Command1, &Command10})
-        button->enabled = false;
-    l_wm.visible = false;
-    Frame1.visible = false;
-    Shape2.visible = false;
-    for (Seat seat = 1; seat < kSeats; ++seat) {
-        wordLabel(seat).visible = false;
-        wordLabel(seat).caption = wordLabelCaption(seat);
-    }
-    krug = 0;
-    stav = 10;
-    bank = 0;
-    xod1 = xod;
-    m_scheduler.request(Timer9);
 }
 
 }  // namespace trimba

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "opponents/strategies.h"
 #include "table/game.h"
 
 // What the user's action buttons do: call, raise by 10 or 20 through the stake panel, cancel
@@ -10,86 +11,89 @@ namespace trimba {
 namespace {
 
 constexpr const char* kWrongStake = "Ставка неверна";
-constexpr int kDealOriginLeft = 10200;
-constexpr int kDealOriginTop = 720;
-
-// Disables (or enables) the four action buttons.
-void setActionButtons(Game& g, bool enabled) {
-    g.Command1.enabled = enabled;
-    g.Command2.enabled = enabled;
-    g.Command3.enabled = enabled;
-    g.Command10.enabled = enabled;
-}
-
-// The user's turn is over: Трус speaks next.
-void passTurn(Game& g) {
-    g.xod = 1;
-    g.scheduler().setEnabled(g.Timer5, true);
-}
-
-// A raise by `by` dollars from the stake panel.
-void raise(Game& g, Money by) {
-    if (g.stav + by > g.denmy) {
-        g.messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
-        return;
-    }
-    g.stav += by;
-    g.bank += g.stav;
-    g.denmy -= g.stav;
-    g.Frame1.visible = false;
-    g.Shape2.visible = false;
-    g.l_wm.visible = false;
-    passTurn(g);
-}
 
 }  // namespace
 
+void Game::passTurn() {
+    xod = 1;
+    m_scheduler.setEnabled(Timer5, true);
+}
+
+void Game::raiseBy(Money by) {
+    if (!userMayRaise(by)) {
+        messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        return;
+    }
+    stav += by;
+    bank += stav;
+    denmy -= stav;
+    const int word = by == 10 ? kRaise10 : kRaise20;
+    m_observer->spoke(0, word, wordFor(word), stav);
+    Frame1.visible = false;
+    Shape2.visible = false;
+    l_wm.visible = false;
+    passTurn();
+}
+
+bool Game::userMayCall() const {
+    return stav <= denmy;
+}
+
+bool Game::userMayRaise(Money by) const {
+    return stav + by <= denmy;
+}
+
+void Game::enableActionButtons(bool enabled) {
+    for (Control* button : {&Command1, &Command2, &Command3, &Command10})
+        button->enabled = enabled;
+}
+
+void Game::leaveOnlyFold() {
+    for (Control* button : {&Command1, &Command2, &Command3})
+        button->enabled = false;
+}
+
 void Game::Command3_Click() {
-    if (stav > denmy) {
+    if (!userMayCall()) {
         messageBox({"У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.",
                     kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
-        Command1.enabled = false;
-        Command2.enabled = false;
-        Command3.enabled = false;
+        leaveOnlyFold();
         return;
     }
     bank += stav;
     denmy -= stav;
-    setActionButtons(*this, false);
+    m_observer->spoke(0, kCall, wordFor(kCall), stav);
+    enableActionButtons(false);
     l_wm.visible = false;
-    passTurn(*this);
+    passTurn();
 }
 
 void Game::Command2_Click() {
-    setActionButtons(*this, false);
+    enableActionButtons(false);
     Frame1.visible = true;
     Shape2.visible = true;
 }
 
 void Game::Command4_Click() {
-    raise(*this, 10);
+    raiseBy(10);
 }
 
 void Game::Command5_Click() {
-    raise(*this, 20);
+    raiseBy(20);
 }
 
 void Game::Command9_Click() {
-    setActionButtons(*this, true);
+    enableActionButtons(true);
     Shape2.visible = false;
     Frame1.visible = false;
 }
 
 void Game::Command10_Click() {
-    setActionButtons(*this, false);
-    score[0] = -4;
-    --kolvo;
+    enableActionButtons(false);
+    leaveDeal(0);
+    m_observer->spoke(0, kFold, wordFor(kFold), 0);
     l_wm.visible = false;
-    for (int k = 1; k <= 3; ++k) {
-        pc1[k].left = kDealOriginLeft;
-        pc1[k].top = kDealOriginTop;
-    }
-    passTurn(*this);
+    passTurn();
 }
 
 }  // namespace trimba
