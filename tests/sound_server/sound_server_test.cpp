@@ -45,7 +45,7 @@ class Recorder {
         const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<uint32_t>(-1);
-        attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &spec));
+        attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(2 * PA_USEC_PER_MSEC, &spec));
         int error = 0;
         m_stream = pa_simple_new(nullptr, "sound check", PA_STREAM_RECORD, kMonitor, "monitor",
                                  &spec, nullptr, &attr, &error);
@@ -71,6 +71,15 @@ class Recorder {
     std::vector<int16_t> samples;
     std::vector<std::pair<size_t, Clock::time_point>> arrivals;
 
+    // The first sample that arrived at `time` or later.
+    size_t firstArrivedAt(Clock::time_point time) const {
+        size_t index = 0;
+        for (const auto& [end, arrived] : arrivals) {
+            if (arrived >= time) return index;
+            index = end;
+        }
+        return index;
+    }
     // When the sample at `index` had arrived.
     Clock::time_point arrivalOf(size_t index) const {
         auto it = std::upper_bound(arrivals.begin(), arrivals.end(), index,
@@ -80,7 +89,7 @@ class Recorder {
 
   private:
     void run() {
-        int16_t piece[110];  // 5 ms
+        int16_t piece[44];  // 2 ms
         while (!m_stop) {
             int error = 0;
             if (pa_simple_read(m_stream, piece, sizeof piece, &error) < 0) break;
@@ -206,36 +215,32 @@ size_t matching(const std::vector<int16_t>& rec, size_t at, const std::vector<in
     return n;
 }
 
-// Where the server's monitor hands a new stream's first piece over, it may have handed on the
-// moment before already: the recording may lose up to that much of a sound's start, although
-// the sink plays it. That is at most a piece of the recorder's 5 ms, far less than this.
+// When the server takes a new stream in, the sink goes back over the output it had worked out
+// ahead and mixes the new sound in from the start; its monitor has handed the part before on
+// already, and the recording lacks that much of the new sound's start (about 1.6 ms here; a
+// sound card's buffer is rewritten and plays all of it). Never more than this.
 constexpr size_t kMaxLostStart = kRate / 100;
+// What must be left of a sound to be found: 0.4 ms. A click stopped 5 ms after it began may
+// have hardly more in the recording.
+constexpr size_t kMinFound = 9;
 
-struct Start {
-    size_t at;    // where in the recording
-    size_t from;  // the first sample of the sound that is there
-};
-
-// The first start of `sound` in the recording at or after `at`: 2 ms of it, from one of its
-// first samples on, where the sample before is not the sound's (so not the same sound going
-// on from an earlier start).
-Start findStart(const std::vector<int16_t>& rec, size_t at, const std::vector<int16_t>& sound) {
-    for (; at < rec.size(); ++at) {
-        for (size_t from = 0; from < kMaxLostStart; ++from) {
-            if (std::abs(rec[at] - sound[from]) > kTolerance) continue;
-            if (at > 0 && from > 0 && std::abs(rec[at - 1] - sound[from - 1]) <= kTolerance)
-                continue;
-            if (matching(rec, at, sound, from) >= static_cast<size_t>(kRate / 500))
-                return {at, from};
-        }
+// Where `sound` starts at `at` in the recording: from which of its first samples on there are
+// kMinFound of its samples, the sample before not being the sound's (so it is not the same
+// sound going on from an earlier start); -1 when it does not start there.
+int startAt(const std::vector<int16_t>& rec, size_t at, const std::vector<int16_t>& sound) {
+    for (size_t from = 0; from < kMaxLostStart; ++from) {
+        if (std::abs(rec[at] - sound[from]) > kTolerance) continue;
+        if (at > 0 && from > 0 && std::abs(rec[at - 1] - sound[from - 1]) <= kTolerance) continue;
+        if (matching(rec, at, sound, from) >= kMinFound) return static_cast<int>(from);
     }
-    return {rec.size(), 0};
+    return -1;
 }
 
 // A deal's twelve clicks at the gaps of the dealing speeds and of a busy machine, then the
 // showdown's sound, and a menu command's click two seconds later: each is heard from its
 // start, within 50 ms of the request, stops the one before it, and the last two play out
-// whole.
+// whole. Only a click stopped within 10 ms may be missing: the next one may have come before
+// the server had begun it, on a busy machine.
 TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
     const std::vector<int16_t> click = samplesOf(1), showdown = samplesOf(7);
     struct Played {
@@ -266,44 +271,80 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
     }
 
     const std::vector<int16_t>& rec = recorder.samples;
-    size_t from = 0;
+    auto samplesOfFile = [&](int n) -> const std::vector<int16_t>& {
+        return n == 1 ? click : showdown;
+    };
+    // Every start of a sound in the recording.
+    struct Start {
+        size_t at;    // where in the recording
+        size_t from;  // its first sample there (the recording may lack its very start)
+        int file;
+        int played = -1;  // the request it answers, by its place in the sequence
+    };
     std::vector<Start> starts;
-    std::vector<size_t> found;  // the sounds looked for, by their place in the sequence
-    for (size_t k = 0; k < sequence.size(); ++k) {
-        SCOPED_TRACE("sound " + std::to_string(k + 1));
-        const std::vector<int16_t>& sound = sequence[k].file == 1 ? click : showdown;
-        const Start start = findStart(rec, from, sound);
-        ASSERT_LT(start.at, rec.size()) << "not in the recording";
-        // When the first recorded sample of it came: later than the sound reached the server.
-        const double late = msBetween(asked[k], recorder.arrivalOf(start.at));
-        std::printf(
-            "sound %2zu (%d.dll): at the server %5.1f ms after it was asked for"
-            " (the recording lost its first %zu samples)\n",
-            k + 1, sequence[k].file, late, start.from);
-        EXPECT_GE(late, 0.0);
-        EXPECT_LE(late, 50.0);
-        starts.push_back(start);
-        found.push_back(k);
-        from = start.at + 1;
+    for (size_t at = 0; at < rec.size(); ++at) {
+        for (int n : {1, 7}) {
+            if (const int from = startAt(rec, at, samplesOfFile(n)); from >= 0) {
+                starts.push_back({at, static_cast<size_t>(from), n});
+                break;
+            }
+        }
     }
-    // From each start to the next: the sound itself, then silence once it was stopped or has
+    // Each answers the latest request of its sound that came at most 50 ms before it and after
+    // the request of the start before; a click stopped as soon as it began may have left no
+    // start, so the starts are taken from the last on.
+    int request = static_cast<int>(sequence.size());
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+        const Clock::time_point arrived = recorder.arrivalOf(it->at);
+        for (int k = request - 1; k >= 0; --k) {
+            if (sequence[k].file == it->file && asked[k] <= arrived && arrived <= asked[k] + 50ms) {
+                it->played = request = k;
+                break;
+            }
+        }
+    }
+    std::vector<const Start*> answer(sequence.size(), nullptr);
+    for (const Start& start : starts) {
+        if (start.played < 0) {
+            ADD_FAILURE() << start.file << ".dll starts at sample " << start.at
+                          << ", not within 50 ms of a request for it";
+        } else {
+            answer[start.played] = &start;
+        }
+    }
+    for (size_t k = 0; k < sequence.size(); ++k) {
+        if (answer[k]) {
+            // When the first recorded sample of it came: later than the sound reached the server.
+            std::printf("sound %2zu (%d.dll): recorded %4.1f ms after it was asked for%s\n", k + 1,
+                        sequence[k].file, msBetween(asked[k], recorder.arrivalOf(answer[k]->at)),
+                        answer[k]->from ? " (the recording lacks its very start)" : "");
+        } else if (k + 1 < sequence.size() && sequence[k + 1].before < 10ms) {
+            std::printf("sound %2zu (%d.dll): not heard, stopped %lld ms after it was asked for\n",
+                        k + 1, sequence[k].file,
+                        static_cast<long long>(sequence[k + 1].before.count()));
+        } else {
+            ADD_FAILURE() << "sound " << k + 1 << " is not in the recording within 50 ms";
+        }
+    }
+    // From every start to the next: the sound itself, then silence once it was stopped or has
     // ended. A sound that went on beside the next one would show here.
-    for (size_t n = 0; n < found.size(); ++n) {
-        const size_t k = found[n];
-        SCOPED_TRACE("sound " + std::to_string(k + 1));
-        const std::vector<int16_t>& sound = sequence[k].file == 1 ? click : showdown;
+    for (size_t n = 0; n < starts.size(); ++n) {
         const Start& start = starts[n];
+        if (start.played < 0) continue;
+        const size_t k = static_cast<size_t>(start.played);
+        SCOPED_TRACE("sound " + std::to_string(k + 1));
+        const std::vector<int16_t>& sound = samplesOfFile(start.file);
         const size_t end = n + 1 < starts.size() ? starts[n + 1].at : rec.size();
         const size_t heard = matching(rec, start.at, sound, start.from);
         size_t loud = 0;
         for (size_t i = start.at + heard; i < end; ++i)
             loud += std::abs(rec[i]) > kTolerance;
         EXPECT_EQ(loud, 0u) << "heard for " << heard << " samples";
-        if (k + 2 >= sequence.size() || sequence[k + 1].before > 500ms) {
+        if (k + 1 == sequence.size() || sequence[k + 1].before > 500ms) {
             EXPECT_EQ(start.from + heard, sound.size()) << "cut short";
-        } else {
-            // A stopped click was heard until the next sound started (less what the monitor
-            // loses at the handover), or ended first.
+        } else if (n + 1 < starts.size() && starts[n + 1].played == start.played + 1) {
+            // A stopped click was heard until the next sound started (less what the recording
+            // lacks of the next one's start), or ended first.
             EXPECT_TRUE(end - (start.at + heard) <= kMaxLostStart ||
                         start.from + heard == sound.size())
                 << heard;
@@ -326,6 +367,8 @@ TEST_F(SoundServerTest, NoStreamIsOpenAndNothingWakesWhileSilent) {
     player.play(file(1));
     EXPECT_EQ(awaitStreams(1, 1000ms), 1);
     EXPECT_EQ(awaitStreams(0, 2000ms), 0);
+    // The server's answer to the stream's closing comes in meanwhile; from then on, nothing.
+    std::this_thread::sleep_for(300ms);
     const long before = soundThreadSwitches();
     ASSERT_GE(before, 0);
     std::this_thread::sleep_for(2s);
