@@ -4,19 +4,22 @@
 # (a null sink): the idle table's share of one core over SECONDS (30 unless given), the times
 # its main thread and all its threads woke meanwhile, its resident memory, and the ms from the
 # exit command ("ext") and from the close box until the process has ended (the median of
-# RUNS runs, 5 unless given).
+# RUNS runs, 5 unless given). TRIMBA_BUILD names another build folder to measure (an older
+# version's, for a comparison); without it the release build is brought up to date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 runs="${2:-5}"
-build=build/release
-cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target table_probe >/dev/null
+build="${TRIMBA_BUILD:-build/release}"
+if [ -z "${TRIMBA_BUILD:-}" ]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j 6 --target table_probe >/dev/null
+fi
 source scripts/lib/sound_server.sh
 run="$(mktemp -d)"
 trap 'stop_sound_server; rm -rf "$run"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 cp "$build"/run/*.dll "$run"/
-probe="$PWD/$build/tools/table_probe"
+probe="$(realpath "$build")/tools/table_probe"
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
