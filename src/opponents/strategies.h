@@ -5,6 +5,7 @@
 // step of an opponent (opponent_turn.cpp) pays and shows what these functions choose.
 
 #include <array>
+#include <iterator>
 
 #include "base/types.h"
 
@@ -21,13 +22,14 @@ enum WordCode : int {
 };
 
 // The word of each code, indexed by the code.
-inline constexpr std::array<const char*, 6> kWords = {
+inline constexpr const char* kWords[] = {
     "", "поддерживаю.", "увеличиваю на 10.", "увеличиваю на 20.", "вскрываюсь.", "пас.",
 };
 
 // The word of a code ("" for no word or an unknown code).
 constexpr const char* wordFor(int sl) {
-    return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : "";
+    const bool known = sl >= 0 && sl < static_cast<int>(std::size(kWords));
+    return kWords[known ? sl : kNoWord];
 }
 
 // Each opponent follows the simple strategy (strategy1) when dum is below its threshold, and

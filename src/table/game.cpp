@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "base/timing.h"
 #include "records/name_entry_window.h"
+#include "table/game_folder.h"
+#include "table/menu_shortcuts.h"
 
 namespace trimba {
 
@@ -172,8 +174,13 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
 Game::~Game() = default;
 
 std::string Game::filePath(const std::string& name) const {
-    if (m_setup.directory.empty() || m_setup.directory == ".") return name;
-    return m_setup.directory + "/" + name;
+    return pathIn(m_setup.directory, name);
+}
+
+std::string Game::soundPath(const std::string& name) const {
+    std::vector<std::string> folders{m_setup.directory};
+    folders.insert(folders.end(), m_setup.soundFolders.begin(), m_setup.soundFolders.end());
+    return findFile(name, folders, regularFileExists);
 }
 
 void Game::registerControls() {
@@ -285,6 +292,10 @@ void Game::command(std::function<void()> fn) {
     drainPendingCommands();
 }
 
+void Game::endingCommand(std::function<void()> fn) {
+    if (!m_ended) runStep(fn);
+}
+
 void Game::runStep(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
@@ -339,10 +350,10 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    for (Money* m : {&denc1, &denc2, &denc3}) {
-        if (*m < 0) {
-            m_moneyCreated -= *m;
-            *m = 0;
+    for (Money* held : {&denc1, &denc2, &denc3}) {
+        if (*held < 0) {
+            m_moneyCreated -= *held;
+            *held = 0;
         }
     }
     showMoney(false);
@@ -487,22 +498,21 @@ bool Game::menu(const std::string& name) {
     };
     for (const Entry& e : entries) {
         if (name != e.name) continue;
-        command([this, e] {
+        auto run = [this, e] {
             if ((this->*e.control).enabled) (this->*e.handler)();
-        });
+        };
+        if (e.handler == &Game::ext_Click)
+            endingCommand(run);
+        else
+            command(run);
         return true;
     }
     return false;
 }
 
 bool Game::key(const std::string& keyName) {
-    static const std::pair<const char*, const char*> shortcuts[] = {
-        {"F1", "hghg"},      {"F2", "start"},   {"F3", "rec"},       {"F4", "speed"},
-        {"F5", "ывпаы"},     {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
-        {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
-    };
-    for (const auto& [k, menuName] : shortcuts) {
-        if (keyName == k) return menu(menuName);
+    for (const MenuShortcut& s : kMenuShortcuts) {
+        if (keyName == s.key) return menu(std::string(s.command));
     }
     if (keyName == "Enter") return click("Command3");  // the default button
     if (keyName.rfind("Alt+", 0) == 0) {
