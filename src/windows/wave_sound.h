@@ -23,7 +23,7 @@ struct WaveSound {
 
 // The largest sound file that is read: far above the game's own (tens of kB), far below what
 // would weigh on the game's memory.
-inline constexpr std::uintmax_t kMaxSoundFileBytes = 4 * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxSoundFileBytes = std::uintmax_t{4} << 20;  // 4 MiB
 
 // The sound of a WAVE file's bytes: PCM of 8, 16, 24 or 32 bits or 32-bit float, 1 to 8
 // channels, also in the extensible format. Null when they hold no such sound or no sample.

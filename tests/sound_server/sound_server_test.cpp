@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
+using ms = std::chrono::milliseconds;
 
 constexpr int kRate = 22050;
 constexpr const char* kMonitor = "trimba_null.monitor";
@@ -56,7 +56,7 @@ class Recorder {
         m_thread = std::thread([this] { run(); });
         // Only once the first samples came is the recording known to run.
         while (!m_started)
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(ms(1));
     }
     ~Recorder() { stop(); }
     const std::string& error() const { return m_error; }
@@ -116,7 +116,7 @@ int streamsAtServer() {
     bool done = false;
     if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
         pa_operation* op = nullptr;
-        const auto deadline = Clock::now() + 5s;
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
         while (!done && Clock::now() < deadline) {
             pa_mainloop_iterate(loop, 0, nullptr);
             const pa_context_state_t state = pa_context_get_state(context);
@@ -130,18 +130,18 @@ int streamsAtServer() {
                 op = pa_context_get_sink_input_info_list(
                     context,
                     [](pa_context*, const pa_sink_input_info* info, int eol, void* t) {
-                        auto* tally = static_cast<Tally*>(t);
+                        auto* counted = static_cast<Tally*>(t);
                         if (eol)
-                            *tally->done = true;
+                            *counted->done = true;
                         else if (info)
-                            ++*tally->count;
+                            ++*counted->count;
                     },
                     &tally);
                 while (!done && Clock::now() < deadline)
                     pa_mainloop_iterate(loop, 1, nullptr);
                 if (!done) count = -1;
             }
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(ms(1));
         }
         if (op) pa_operation_unref(op);
     }
@@ -152,11 +152,11 @@ int streamsAtServer() {
 }
 
 // Waits up to `limit` for the server to have `wanted` playback streams; how many it had last.
-int awaitStreams(int wanted, std::chrono::milliseconds limit) {
+int awaitStreams(int wanted, ms limit) {
     const auto deadline = Clock::now() + limit;
     int count = streamsAtServer();
     while (count != wanted && Clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(ms(20));
         count = streamsAtServer();
     }
     return count;
@@ -245,24 +245,24 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
     const std::vector<int16_t> click = samplesOf(1), showdown = samplesOf(7);
     struct Played {
         int file;
-        std::chrono::milliseconds before;  // the wait before it is asked for
+        ms before;  // the wait before it is asked for
     };
     const std::vector<Played> sequence = {
-        {1, 0ms}, {1, 5ms},  {1, 80ms}, {1, 12ms}, {1, 40ms}, {1, 25ms},  {1, 60ms},
-        {1, 8ms}, {1, 70ms}, {1, 33ms}, {1, 15ms}, {1, 50ms}, {7, 120ms}, {1, 2000ms},
+        {1, ms(0)}, {1, ms(5)},  {1, ms(80)}, {1, ms(12)}, {1, ms(40)}, {1, ms(25)},  {1, ms(60)},
+        {1, ms(8)}, {1, ms(70)}, {1, ms(33)}, {1, ms(15)}, {1, ms(50)}, {7, ms(120)}, {1, ms(2000)},
     };
     Recorder recorder;
     ASSERT_EQ(recorder.error(), "");
     trimba::SoundPlayer player;
     std::vector<Clock::time_point> asked;
-    auto next = Clock::now() + 300ms;  // the server's latency settles meanwhile
+    auto next = Clock::now() + ms(300);  // the server's latency settles meanwhile
     for (const Played& p : sequence) {
         next += p.before;
         std::this_thread::sleep_until(next);
         asked.push_back(Clock::now());
         player.play(file(p.file));
     }
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(ms(600));
     recorder.stop();
     if (const char* keep = std::getenv("TRIMBA_KEEP_RECORDING")) {
         std::ofstream out(keep, std::ios::binary);
@@ -297,7 +297,8 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
     for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
         const Clock::time_point arrived = recorder.arrivalOf(it->at);
         for (int k = request - 1; k >= 0; --k) {
-            if (sequence[k].file == it->file && asked[k] <= arrived && arrived <= asked[k] + 50ms) {
+            if (sequence[k].file == it->file && asked[k] <= arrived &&
+                arrived <= asked[k] + ms(50)) {
                 it->played = request = k;
                 break;
             }
@@ -318,7 +319,7 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
             std::printf("sound %2zu (%d.dll): recorded %4.1f ms after it was asked for%s\n", k + 1,
                         sequence[k].file, msBetween(asked[k], recorder.arrivalOf(answer[k]->at)),
                         answer[k]->from ? " (the recording lacks its very start)" : "");
-        } else if (k + 1 < sequence.size() && sequence[k + 1].before < 10ms) {
+        } else if (k + 1 < sequence.size() && sequence[k + 1].before < ms(10)) {
             std::printf("sound %2zu (%d.dll): not heard, stopped %lld ms after it was asked for\n",
                         k + 1, sequence[k].file,
                         static_cast<long long>(sequence[k + 1].before.count()));
@@ -334,15 +335,16 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
         const size_t k = static_cast<size_t>(start.played);
         SCOPED_TRACE("sound " + std::to_string(k + 1));
         const std::vector<int16_t>& sound = samplesOfFile(start.file);
-        const size_t end = n + 1 < starts.size() ? starts[n + 1].at : rec.size();
+        const Start* next = n + 1 < starts.size() ? &starts[n + 1] : nullptr;
+        const size_t end = next ? next->at : rec.size();
         const size_t heard = matching(rec, start.at, sound, start.from);
         size_t loud = 0;
         for (size_t i = start.at + heard; i < end; ++i)
             loud += std::abs(rec[i]) > kTolerance;
         EXPECT_EQ(loud, 0u) << "heard for " << heard << " samples";
-        if (k + 1 == sequence.size() || sequence[k + 1].before > 500ms) {
+        if (k + 1 == sequence.size() || sequence[k + 1].before > ms(500)) {
             EXPECT_EQ(start.from + heard, sound.size()) << "cut short";
-        } else if (n + 1 < starts.size() && starts[n + 1].played == start.played + 1) {
+        } else if (next && next->played == start.played + 1) {
             // A stopped click was heard until the next sound started (less what the recording
             // lacks of the next one's start), or ended first.
             EXPECT_TRUE(end - (start.at + heard) <= kMaxLostStart ||
@@ -360,18 +362,18 @@ TEST_F(SoundServerTest, NoStreamIsOpenAndNothingWakesWhileSilent) {
     ASSERT_EQ(recorder.error(), "");
     trimba::SoundPlayer player;
     player.play(file(3));  // 1.5 s
-    EXPECT_EQ(awaitStreams(1, 1000ms), 1);
+    EXPECT_EQ(awaitStreams(1, ms(1000)), 1);
     player.play(file(8));  // missing: stops it
-    EXPECT_EQ(awaitStreams(0, 1000ms), 0);
+    EXPECT_EQ(awaitStreams(0, ms(1000)), 0);
 
     player.play(file(1));
-    EXPECT_EQ(awaitStreams(1, 1000ms), 1);
-    EXPECT_EQ(awaitStreams(0, 2000ms), 0);
+    EXPECT_EQ(awaitStreams(1, ms(1000)), 1);
+    EXPECT_EQ(awaitStreams(0, ms(2000)), 0);
     // The server's answer to the stream's closing comes in meanwhile; from then on, nothing.
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(ms(300));
     const long before = soundThreadSwitches();
     ASSERT_GE(before, 0);
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_LE(soundThreadSwitches() - before, 1);
     EXPECT_EQ(streamsAtServer(), 0);
 }
