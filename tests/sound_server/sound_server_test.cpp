@@ -335,8 +335,8 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
         const size_t k = static_cast<size_t>(start.played);
         SCOPED_TRACE("sound " + std::to_string(k + 1));
         const std::vector<int16_t>& sound = samplesOfFile(start.file);
-        const Start* next = n + 1 < starts.size() ? &starts[n + 1] : nullptr;
-        const size_t end = next ? next->at : rec.size();
+        const Start* following = n + 1 < starts.size() ? &starts[n + 1] : nullptr;
+        const size_t end = following ? following->at : rec.size();
         const size_t heard = matching(rec, start.at, sound, start.from);
         size_t loud = 0;
         for (size_t i = start.at + heard; i < end; ++i)
@@ -344,7 +344,7 @@ TEST_F(SoundServerTest, EveryClickOfADealAndTheShowdownAreHeardOnTime) {
         EXPECT_EQ(loud, 0u) << "heard for " << heard << " samples";
         if (k + 1 == sequence.size() || sequence[k + 1].before > ms(500)) {
             EXPECT_EQ(start.from + heard, sound.size()) << "cut short";
-        } else if (next && next->played == start.played + 1) {
+        } else if (following && following->played == start.played + 1) {
             // A stopped click was heard until the next sound started (less what the recording
             // lacks of the next one's start), or ended first.
             EXPECT_TRUE(end - (start.at + heard) <= kMaxLostStart ||
