@@ -3,8 +3,13 @@
 // picture and measure it:
 //   table_probe shot FILE.png         the table once the first deal is dealt, as a PNG
 //   table_probe idle SECONDS [busy]   the share of one core the table costs while the user is
-//                                     to act; "busy" adds timers of 1 and 2 ms that rewrite
-//                                     the money and redraw the upkeep, as polled ticks would
+//                                     to act, and how often its threads woke meanwhile;
+//                                     "busy" adds timers of 1 and 2 ms that rewrite the money
+//                                     and redraw the upkeep, as polled ticks would
+//   table_probe exit close|menu       once the user is to act, ends the game by the close box
+//                                     or by the menu command "ext", and prints the moment
+//                                     (exit_ns, ns of the realtime clock), for the caller to
+//                                     time the end of the process
 //   table_probe startup               ms from the launch (TRIMBA_LAUNCH_NS, ns of the
 //                                     realtime clock) until the splash is on the screen, and
 //                                     the resident memory once the table is dealt
@@ -50,6 +55,14 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Times the process's threads, or its main thread alone, gave up the processor: each is a
+// wake-up once the thread runs again.
+long switches(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
 }
 
 double nowSeconds() {
@@ -223,15 +236,33 @@ int main(int argc, char* argv[]) {
                 busy2.start(2);
             }
             const double cpu0 = cpuSeconds(), wall0 = nowSeconds();
-            QTimer::singleShot(static_cast<int>(seconds * 1000), [&, cpu0, wall0] {
+            const long all0 = switches(RUSAGE_SELF), main0 = switches(RUSAGE_THREAD);
+            QTimer::singleShot(static_cast<int>(seconds * 1000), [&, cpu0, wall0, all0, main0] {
                 const double cpu = cpuSeconds() - cpu0, wall = nowSeconds() - wall0;
+                const long all = switches(RUSAGE_SELF) - all0;
+                const long main = switches(RUSAGE_THREAD) - main0;
                 std::printf("cpu_percent %.2f\n", 100.0 * cpu / wall);
+                std::printf("wakeups_main %ld\nwakeups_all %ld\n", main, all);
+                std::printf("rss_kb %ld\n", residentKb());
                 std::fflush(stdout);
                 QApplication::exit(0);
             });
         });
     } else if (mode == "deal") {
         measureDeal(table, paints);
+    } else if (mode == "exit" && argc > 2) {
+        const bool byMenu = std::string(argv[2]) == "menu";
+        whenUserToAct(table, 30000, [&table, byMenu] {
+            using namespace std::chrono;
+            const auto now = system_clock::now().time_since_epoch();
+            std::printf("exit_ns %lld\n",
+                        static_cast<long long>(duration_cast<nanoseconds>(now).count()));
+            std::fflush(stdout);
+            if (byMenu)
+                table.game().menu("ext");
+            else
+                table.window().close();
+        });
     } else if (mode == "startup") {
         whenUserToAct(table, 30000, [&] {
             std::printf("table_rss_kb %ld\n", residentKb());
@@ -240,7 +271,8 @@ int main(int argc, char* argv[]) {
         });
     } else {
         std::fprintf(stderr,
-                     "usage: table_probe shot FILE | idle SECONDS [busy] | startup | deal\n");
+                     "usage: table_probe shot FILE | idle SECONDS [busy] | exit close|menu | "
+                     "startup | deal\n");
         return 2;
     }
     app.exec();

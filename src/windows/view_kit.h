@@ -213,7 +213,12 @@ class Bindings {
     enum class Kind { Plain, Label, Button, Picture, Group, Action };
     struct Bound;
     void add(const std::string& name, QWidget* widget, Kind kind);
+    // Shows what changed of a control since it was shown; returns where widgets moved.
     QRegion render(Bound& b);
+    static void showAction(const Bound& b);
+    static QRegion showWidget(const Bound& b);
+    // A widget to its control's place; a label of width 0 to its text's size.
+    static void place(const Bound& b);
 
     WindowModel& m_model;
     std::function<void(const std::string&)> m_click;
@@ -236,7 +241,6 @@ class ModelDialog : public QDialog {
   public:
     ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style);
 
-    WindowModel& model() { return m_model; }
     // Brings every widget to the state of its control and closes when the model closed.
     void refresh();
     // Runs `fn` on the model (a click, the close box), then what follows every step; by
