@@ -32,5 +32,5 @@ echo "== cppcheck"
 # shellcheck disable=SC2046
 cppcheck --std=c++20 --language=c++ -j "$jobs" -q --error-exitcode=1 \
     --enable=warning,performance,portability --library=googletest --library=qt \
-    --suppress=useInitializationList -I src -I tests/engine $(git ls-files 'src' 'tests' 'tools' 'bench' | grep -E '\.(cpp|h)$')
+    --suppress=useInitializationList -I src -I tests/engine $(git ls-files 'src' 'tests' 'tools' 'bench' 'fuzz' | grep -E '\.(cpp|h)$')
 echo "Static checks passed."
