@@ -251,7 +251,7 @@ void TableWindow::coverStackedCards() {
     std::vector<PictureBox*> cards;
     for (QObject* child : m_surface->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && m_cards.count(widget) != 0)
+        if (widget != nullptr && m_cards.contains(widget))
             cards.push_back(static_cast<PictureBox*>(widget));
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
