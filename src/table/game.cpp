@@ -292,7 +292,7 @@ void Game::command(std::function<void()> fn) {
     drainPendingCommands();
 }
 
-void Game::endingCommand(std::function<void()> fn) {
+void Game::endingCommand(const std::function<void()>& fn) {
     if (!m_ended) runStep(fn);
 }
 

@@ -80,7 +80,7 @@ class Game : public WindowModel {
     void queueCommand(std::function<void()> fn);
     // Runs a command that ends the program (the close box, the exit command) at once: ending
     // never waits for a lasting step.
-    void endingCommand(std::function<void()> fn);
+    void endingCommand(const std::function<void()>& fn);
     bool lastingStepUnderWay() const { return m_scheduler.stepsHeld(); }
     // True once the program has ended: nothing runs any more.
     bool ended() const { return m_ended; }
