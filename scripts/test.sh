@@ -18,6 +18,8 @@ ctest --preset release -j "$jobs"
 echo "== saves killed at random moments"
 bash scripts/kill_test.sh 300
 
+bash scripts/check_sounds.sh
+
 echo "== sanitizer build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"

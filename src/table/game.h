@@ -278,7 +278,8 @@ class Game : public WindowModel {
 
   private:
     // ---- How the game is built and sequenced (table/game.cpp, table/deal_cycle.cpp) ------
-    void registerControls();
+    // Places every control of the table window and gives it its name (table/table_controls.cpp).
+    void layOutControls();
     void registerTimers();
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
                     bool enabled = true);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class QAction;
@@ -63,6 +64,8 @@ class TableWindow : public QMainWindow {
     void buildMenu();
     // The window's own looks that follow the model: its size, background and cursor.
     void bindWindow();
+    // Marks every card that lies exactly under an equal card as covered (see PictureBox).
+    void coverStackedCards();
 
     Game& m_game;
     QtPlatform& m_platform;
@@ -70,6 +73,7 @@ class TableWindow : public QMainWindow {
     Surface* m_surface = nullptr;
     QMenu* m_gameMenu = nullptr;
     std::map<std::string, QAction*> m_actions;
+    std::set<const QWidget*> m_cards;  // the twelve cards of the deal
     bool m_wasActivated = false;
     TableAdditions* m_additions = nullptr;
     std::unique_ptr<Bindings> m_additionBindings;

@@ -50,6 +50,11 @@ class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent, std::function<void()> onClick = {});
     void setPicture(const std::string& name);
+    const std::string& pictureName() const { return m_name; }
+    // A picture that lies exactly under the same picture is not painted: it would not change
+    // a pixel worth seeing (a deal's pile holds a dozen cards in one place).
+    void setCovered(bool covered) { m_covered = covered; }
+    bool covered() const { return m_covered; }
     void setBorder(bool border) { m_border = border; }
     void setBackground(std::optional<QColor> color) { m_background = color; }
 
@@ -66,6 +71,7 @@ class PictureBox : public QWidget {
     QSize m_pixmapSize;
     qreal m_pixmapDpr = 0;
     bool m_border = false;
+    bool m_covered = false;
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;
 };
@@ -207,7 +213,12 @@ class Bindings {
     enum class Kind { Plain, Label, Button, Picture, Group, Action };
     struct Bound;
     void add(const std::string& name, QWidget* widget, Kind kind);
+    // Shows what changed of a control since it was shown; returns where widgets moved.
     QRegion render(Bound& b);
+    static void showAction(const Bound& b);
+    static QRegion showWidget(const Bound& b);
+    // A widget to its control's place; a label of width 0 to its text's size.
+    static void place(const Bound& b);
 
     WindowModel& m_model;
     std::function<void(const std::string&)> m_click;
@@ -230,7 +241,6 @@ class ModelDialog : public QDialog {
   public:
     ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style);
 
-    WindowModel& model() { return m_model; }
     // Brings every widget to the state of its control and closes when the model closed.
     void refresh();
     // Runs `fn` on the model (a click, the close box), then what follows every step; by
