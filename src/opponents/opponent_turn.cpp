@@ -44,7 +44,7 @@ void Game::opponentTurn(Seat seat) {
         slovo = wordFor(kFold);
     }
 
-    wordLabel(seat).caption = std::string(wordLabelCaption(seat)) + slovo;
+    sayWord(seat);
 
     bank += stav;
     money(seat) -= stav;
@@ -81,7 +81,7 @@ void Game::endOfPause() {
     const Seat seat = m_pausedSeat;
     xod = kOpponents[seat].next;
     Control& label = wordLabel(seat);
-    label.caption = wordLabelCaption(seat);
+    label.caption = text(wordLabelCaption(seat));
     label.visible = false;
     sl = 0;
     m_scheduler.setEnabled(Timer5, true);

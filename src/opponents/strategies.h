@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "base/language.h"
 #include "base/types.h"
 
 namespace trimba {
@@ -21,13 +22,23 @@ enum WordCode : int {
 };
 
 // The word of each code, indexed by the code.
-inline constexpr std::array<const char*, 6> kWords = {
-    "", "поддерживаю.", "увеличиваю на 10.", "увеличиваю на 20.", "вскрываюсь.", "пас.",
-};
+inline constexpr std::array<Text, 6> kWords = {{
+    Text{"Table", ""},
+    TRIMBA_TEXT("Table", "поддерживаю."),
+    TRIMBA_TEXT("Table", "увеличиваю на 10."),
+    TRIMBA_TEXT("Table", "увеличиваю на 20."),
+    TRIMBA_TEXT("Table", "вскрываюсь."),
+    TRIMBA_TEXT("Table", "пас."),
+}};
 
-// The word of a code ("" for no word or an unknown code).
+// The word of a code as the player reads it (the empty text for no word or an unknown code).
+constexpr Text wordText(int sl) {
+    return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : kWords[0];
+}
+
+// The word of a code in the game's own words ("" for no word or an unknown code).
 constexpr const char* wordFor(int sl) {
-    return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : "";
+    return wordText(sl).source;
 }
 
 // What a strategy chose: the word code and the stake after the choice (raised for a raise).

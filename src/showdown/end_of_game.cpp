@@ -9,10 +9,10 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kEndTitle = "Конец партии.";
+constexpr Text kEndTitle = TRIMBA_TEXT("Messages", "Конец партии.");
 
 void announce(Game& g, const std::string& text) {
-    g.messageBox({text, kEndTitle, MsgButtons::Ok, MsgIcon::Information});
+    g.messageBox({text, g.text(kEndTitle), MsgButtons::Ok, MsgIcon::Information});
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void Game::Timer9_Timer() {
         denc1 = denc2 = denc3 = 0;
         bank = 0;
         sou1();
-        announce(*this, "Вы выиграли партию за " + tnow + ".");
+        announce(*this,
+                 withArguments(text(TRIMBA_TEXT("Messages", "Вы выиграли партию за %1.")), {tnow}));
         record1();
         saverec();
         sendF2();
@@ -46,7 +47,7 @@ void Game::Timer9_Timer() {
         bank = 0;
         m_scheduler.setEnabled(Timer28, false);
         sou3();
-        announce(*this, "Увы, но вы проиграли в этой партии.");
+        announce(*this, text(TRIMBA_TEXT("Messages", "Увы, но вы проиграли в этой партии.")));
         sendF2();
         return;
     }

@@ -9,7 +9,7 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kShowdownTitle = "Вскрытие показало, что ...";
+constexpr Text kShowdownTitle = TRIMBA_TEXT("Showdown", "Вскрытие показало, что ...");
 
 }  // namespace
 
@@ -38,7 +38,8 @@ void Game::Timer25_Timer() {
         }
     }
 
-    const ShowdownOutcome outcome = decideShowdown(score);
+    const ShowdownOutcome outcome =
+        decideShowdown(score, [this](const Text& t) { return text(t); });
     m_scheduler.setEnabled(Timer5, false);
     xod = outcome.nextXod;
     switch (outcome.sound) {
@@ -53,7 +54,7 @@ void Game::Timer25_Timer() {
             break;
     }
     lll = outcome.text;
-    messageBox({lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None});
+    messageBox({lll, text(kShowdownTitle), MsgButtons::Ok, MsgIcon::None});
 
     // The pot is paid once the message is closed; every winner's share comes from the
     // same pot.

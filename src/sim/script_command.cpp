@@ -49,9 +49,9 @@ void expectArguments(const std::vector<std::string>& w, std::size_t count) {
 }
 
 const std::set<std::string>& menuNames() {
-    static const std::set<std::string> names = {"start", "rec",     "speed", "der",
-                                                "green", "blue",    "black", "rub",
-                                                "ext",   "reklama", "hghg",  "ывпаы"};
+    static const std::set<std::string> names = {"start", "rec",   "speed",  "der",   "green",
+                                                "blue",  "black", "rub",    "ext",   "reklama",
+                                                "hghg",  "ывпаы", "langRu", "langEn"};
     return names;
 }
 

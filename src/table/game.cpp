@@ -7,6 +7,7 @@
 #include "base/money_format.h"
 #include "base/text.h"
 #include "base/timing.h"
+#include "opponents/strategies.h"
 #include "records/name_entry_window.h"
 
 namespace trimba {
@@ -34,6 +35,13 @@ Control makeControl(int left, int top, int width, int height, std::string captio
     return c;
 }
 
+Control makeTextControl(int left, int top, int width, int height, Text text, bool visible = true,
+                        bool enabled = true) {
+    Control c = makeControl(left, top, width, height, std::string(), visible, enabled);
+    setText(c, text);
+    return c;
+}
+
 Control makeLabel(int left, int top, std::string caption, std::uint32_t color,
                   bool visible = true) {
     Control c = makeControl(left, top, 0, 0, std::move(caption), visible);
@@ -41,8 +49,18 @@ Control makeLabel(int left, int top, std::string caption, std::uint32_t color,
     return c;
 }
 
+Control makeLabel(int left, int top, Text text, std::uint32_t color, bool visible = true) {
+    Control c = makeTextControl(left, top, 0, 0, text, visible);
+    c.color = color;
+    return c;
+}
+
 Control makeMenu(std::string caption) {
     return makeControl(0, 0, 0, 0, std::move(caption));
+}
+
+Control makeMenu(Text text) {
+    return makeTextControl(0, 0, 0, 0, text);
 }
 
 }  // namespace
@@ -75,32 +93,35 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
     Ico[1] = makeControl(0, 0, 480, 480, {}, false);
     Ico[1].picture = "ico1";
 
-    Command3 = makeControl(8160, 5760, 1455, 375, "&Поддерживаю", true, false);
-    Command2 = makeControl(8160, 6240, 1455, 375, "&Увеличиваю", true, false);
-    Command10 = makeControl(8160, 6720, 1455, 375, "П&ас", true, false);
-    Command1 = makeControl(8160, 7200, 1455, 375, "&Вскрыться", true, false);
+    Command3 =
+        makeTextControl(8160, 5760, 1455, 375, TRIMBA_TEXT("Table", "&Поддерживаю"), true, false);
+    Command2 =
+        makeTextControl(8160, 6240, 1455, 375, TRIMBA_TEXT("Table", "&Увеличиваю"), true, false);
+    Command10 = makeTextControl(8160, 6720, 1455, 375, TRIMBA_TEXT("Table", "П&ас"), true, false);
+    Command1 =
+        makeTextControl(8160, 7200, 1455, 375, TRIMBA_TEXT("Table", "&Вскрыться"), true, false);
     Shape1 = makeControl(8040, 5640, 1695, 2055);
-    Frame1 = makeControl(9975, 6000, 1695, 1455, "Ставка", false);
+    Frame1 = makeTextControl(9975, 6000, 1695, 1455, TRIMBA_TEXT("Table", "Ставка"), false);
     Command4 = makeControl(120, 360, 735, 375, "+10 $");
     Command5 = makeControl(840, 360, 735, 375, "+20 $");
-    Command9 = makeControl(120, 840, 1455, 375, "&Отмена");
+    Command9 = makeTextControl(120, 840, 1455, 375, TRIMBA_TEXT("Table", "&Отмена"));
     Shape2 = makeControl(9870, 5880, 1920, 1695, {}, false);
 
-    Label1 = makeLabel(5685, 3360, "БАНК", kYellow);
+    Label1 = makeLabel(5685, 3360, TRIMBA_TEXT("Table", "БАНК"), kYellow);
     Image3 = makeControl(5400, 3720, 1335, 975);
     Image3.picture = "bank";
     l_bank = makeLabel(5910, 4560, "0 $", kYellow);
-    Label5 = makeLabel(1440, 6360, "Ставка", kYellow);
+    Label5 = makeLabel(1440, 6360, TRIMBA_TEXT("Table", "Ставка"), kYellow);
     Image4 = makeControl(1920, 6360, 1005, 1155);
     Image4.picture = "stake";
     l_stavka = makeLabel(1680, 6720, "0 $", kYellow);
-    Label3 = makeLabel(5235, 7560, "Ваши  деньги:    ", kYellow);
+    Label3 = makeLabel(5235, 7560, TRIMBA_TEXT("Table", "Ваши  деньги:    "), kYellow);
     l_denmy = makeLabel(6600, 7560, "0 $", kYellow);
-    Label4 = makeLabel(1770, 4920, "Деньги Труса:      ", kYellow);
+    Label4 = makeLabel(1770, 4920, TRIMBA_TEXT("Table", "Деньги Труса:      "), kYellow);
     l_denc1 = makeLabel(3120, 4920, "100 $", kYellow);
-    Label8 = makeLabel(5025, 360, "Деньги Балбеса:   ", kYellow);
+    Label8 = makeLabel(5025, 360, TRIMBA_TEXT("Table", "Деньги Балбеса:   "), kYellow);
     l_denc2 = makeLabel(6600, 360, "100 $", kYellow);
-    Label6 = makeLabel(8520, 4920, "Деньги Бывалого:    ", kYellow);
+    Label6 = makeLabel(8520, 4920, TRIMBA_TEXT("Table", "Деньги Бывалого:    "), kYellow);
     l_denc3 = makeLabel(10200, 4920, "100 $", kYellow);
     const std::array<std::pair<int, int>, 4> moneyAt = {
         {{4200, 7320}, {720, 4920}, {4080, 120}, {10680, 4920}}};
@@ -114,18 +135,19 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
     l_w3 = makeLabel(7800, 3000, wordLabelCaption(3), kWhite, false);
 
     Shape3 = makeControl(1470, 1260, 2010, 855);
-    Label14 = makeLabel(1680, 1260, "Время игры:", kWhite);
+    Label14 = makeLabel(1680, 1260, TRIMBA_TEXT("Table", "Время игры:"), kWhite);
     Image9 = makeControl(1575, 1575, 480, 480);
     Image9.picture = "hourglass";
     l_timer = makeLabel(2205, 1680, "00:00:00", kYellow);
     Label2 = makeControl(0, 7920, 12255, 495);
     Image8 = makeControl(120, 7920, 480, 480);
     Image8.picture = "ico0";
-    Label7 = makeLabel(600, 8040, "Тримба: карточная игра нашей команды", kWhite);
+    Label7 =
+        makeLabel(600, 8040, TRIMBA_TEXT("Table", "Тримба: карточная игра нашей команды"), kWhite);
     Label11 = makeControl(6840, 7980, 2295, 360);
     Image5 = makeControl(6840, 7920, 480, 480);
     Image5.picture = "cards";
-    Label12 = makeLabel(7440, 8040, "Версия 2.1, 2026", kWhite);
+    Label12 = makeLabel(7440, 8040, TRIMBA_TEXT("Table", "Версия 2.1, 2026"), kWhite);
     Label10 = makeControl(9240, 7980, 1350, 360);
     Image6 = makeControl(9240, 8000, 360, 315);
     Image6.picture = "calendar";
@@ -135,28 +157,28 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
     Image7.picture = "clock";
     Lbl_time = makeLabel(11100, 8040, "", kWhite);
 
-    game = makeMenu("&Игра");
-    start = makeMenu("&Сдать карты");
-    rec = makeMenu("&Рекорды");
-    speed = makeMenu("Скорость раздачи");
+    game = makeMenu(TRIMBA_TEXT("Table", "&Игра"));
+    start = makeMenu(TRIMBA_TEXT("Table", "&Сдать карты"));
+    rec = makeMenu(TRIMBA_TEXT("Table", "&Рекорды"));
+    speed = makeMenu(TRIMBA_TEXT("Table", "Скорость раздачи"));
     zaza = makeMenu("-");
-    tableMenu = makeMenu("&Стол");
-    der = makeMenu("&Дубовий");
-    suc = makeMenu("&Сукно");
-    green = makeMenu("&Зелёний");
-    blue = makeMenu("&Синий");
-    black = makeMenu("&Чёрный");
-    rub = makeMenu("&Рубашки");
+    tableMenu = makeMenu(TRIMBA_TEXT("Table", "С&тол"));
+    der = makeMenu(TRIMBA_TEXT("Table", "&Дубовий"));
+    suc = makeMenu(TRIMBA_TEXT("Table", "&Сукно"));
+    green = makeMenu(TRIMBA_TEXT("Table", "&Зелёний"));
+    blue = makeMenu(TRIMBA_TEXT("Table", "&Синий"));
+    black = makeMenu(TRIMBA_TEXT("Table", "&Чёрный"));
+    rub = makeMenu(TRIMBA_TEXT("Table", "Ру&башки"));
     zaz = makeMenu("-");
-    ext = makeMenu("В&ыход");
-    reklama = makeMenu("&Реклама");
+    ext = makeMenu(TRIMBA_TEXT("Table", "В&ыход"));
+    reklama = makeMenu(TRIMBA_TEXT("Table", "&Реклама"));
     help = makeMenu("&?");
-    hghg = makeMenu("&Правила игры");
-    aboutMenu = makeMenu("О программе ...");
+    hghg = makeMenu(TRIMBA_TEXT("Table", "&Правила игры"));
+    aboutMenu = makeMenu(TRIMBA_TEXT("Table", "О программе ..."));
 
     registerControls();
     registerTimers();
-    m_form5 = std::make_unique<Form5>(m_platform);
+    m_form5 = std::make_unique<Form5>(m_platform, *this);
 }
 
 Game::~Game() = default;
@@ -403,17 +425,21 @@ Control& Game::wordLabel(Seat seat) {
     }
 }
 
-const char* Game::wordLabelCaption(Seat seat) {
+Text Game::wordLabelCaption(Seat seat) {
     switch (seat) {
         case 1:
-            return "Слово Труса  -  ";
+            return TRIMBA_TEXT("Table", "Слово Труса  -  ");
         case 2:
-            return "Слово Балбеса  -  ";
+            return TRIMBA_TEXT("Table", "Слово Балбеса  -  ");
         case 3:
-            return "Слово Бывалого  -  ";
+            return TRIMBA_TEXT("Table", "Слово Бывалого  -  ");
         default:
-            return "Ваше слово ... ";
+            return TRIMBA_TEXT("Table", "Ваше слово ... ");
     }
+}
+
+void Game::sayWord(Seat seat) {
+    wordLabel(seat).caption = text(wordLabelCaption(seat)) + text(wordText(sl));
 }
 
 Control& Game::card(Seat seat, int k) {
@@ -451,9 +477,34 @@ MsgAnswer Game::messageBox(const MessageBoxRequest& request) {
     return m_platform.messageBox(request);
 }
 
+MsgAnswer Game::messageBox(Text text, Text title, MsgButtons buttons, MsgIcon icon) {
+    return messageBox({this->text(text), this->text(title), buttons, icon});
+}
+
+std::string Game::text(const Text& t) const {
+    if (t.source == nullptr) return {};
+    return m_language == Language::Russian ? std::string(t.source) : m_platform.translate(t);
+}
+
+void Game::translate(WindowModel& window) const {
+    for (const auto& [name, c] : window.controls())
+        if (!c->captionText.empty()) c->caption = text(c->captionText);
+}
+
+void Game::setLanguage(Language language) {
+    m_language = language;
+    translate(*this);
+    // A word said shows until its opponent's pause ends: now in the new language.
+    if (m_scheduler.interval(pauseEnd) > 0) sayWord(m_pausedSeat);
+    for (WindowModel* w : m_openWindows)
+        translate(*w);
+    m_platform.languageChosen(language);
+}
+
 void Game::showModal(WindowModel& window) {
     // The ticks run under a modal window as under a message box.
     afterStep();
+    translate(window);
     m_openWindows.push_back(&window);
     window.decorate(iconFrame, Lbl_time.caption, Lbl_date.caption);
     m_platform.showModal(window);
@@ -512,6 +563,12 @@ bool Game::menu(const std::string& name) {
         {"hghg", &Game::hghg, &Game::hghg_Click},
         {"ывпаы", &Game::aboutMenu, &Game::aboutMenu_Click},
     };
+    // The language is no command of the table's own: it only rewrites what the table says.
+    if (name == "langRu" || name == "langEn") {
+        const Language chosen = name == "langEn" ? Language::English : Language::Russian;
+        command([this, chosen] { setLanguage(chosen); });
+        return true;
+    }
     for (const Entry& e : entries) {
         if (name != e.name) continue;
         command([this, e] {

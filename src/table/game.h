@@ -82,6 +82,8 @@ class Game : public WindowModel {
     // display and upkeep ticks keep running while a box is open: the table shows the state it
     // was left in, also what the step changed just before the box.
     MsgAnswer messageBox(const MessageBoxRequest& request);
+    // The same for a box of fixed texts, shown in the game's language.
+    MsgAnswer messageBox(Text text, Text title, MsgButtons buttons, MsgIcon icon);
     // Shows one of the other windows modally through the platform; returns once it closed.
     // While it is open it receives the decorations (see WindowModel::decorate).
     void showModal(WindowModel& window);
@@ -98,6 +100,16 @@ class Game : public WindowModel {
     void closeBox() override {
         command([this] { Form_Unload(); });
     }
+
+    // ---- Language (base/language.h) --------------------------------------------------------
+    // A text of the game as the player sees it: the source in Russian, else its translation.
+    std::string text(const Text& t) const;
+    Language language() const { return m_language; }
+    // The game speaks this language from now on: every caption of the table and of the open
+    // windows is rewritten at once. The menu commands langRu and langEn choose it.
+    void setLanguage(Language language);
+    // Rewrites the fixed texts of a window's controls in the game's language.
+    void translate(WindowModel& window) const;
 
     // ---- Start-up, new game, closing (table/start_up.cpp) -------------------------------
     void Form_Load();
@@ -272,7 +284,9 @@ class Game : public WindowModel {
 
     // The word label of a seat (l_wm for seat 0) and its base caption.
     Control& wordLabel(Seat seat);
-    static const char* wordLabelCaption(Seat seat);
+    static Text wordLabelCaption(Seat seat);
+    // The seat's word label says the word of `sl`.
+    void sayWord(Seat seat);
     // The card control k (1..3) of a seat.
     Control& card(Seat seat, int k);
     // A seat's money field.
@@ -311,6 +325,7 @@ class Game : public WindowModel {
     static constexpr Money kNotShown = -2147483647 - 1;
     std::unique_ptr<Form5> m_form5;
     std::vector<WindowModel*> m_openWindows;
+    Language m_language = Language::Russian;
 
   public:
     // Set up by the deal step; the flight under way (see deal_animation.cpp).

@@ -9,7 +9,7 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kWrongStake = "Ставка неверна";
+constexpr Text kWrongStake = TRIMBA_TEXT("Messages", "Ставка неверна");
 constexpr int kDealOriginLeft = 10200;
 constexpr int kDealOriginTop = 720;
 
@@ -30,7 +30,8 @@ void passTurn(Game& g) {
 // A raise by `by` dollars from the stake panel.
 void raise(Game& g, Money by) {
     if (g.stav + by > g.denmy) {
-        g.messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        g.messageBox(TRIMBA_TEXT("Messages", "У Вас мало денег."), kWrongStake, MsgButtons::Ok,
+                     MsgIcon::Critical);
         return;
     }
     g.stav += by;
@@ -46,8 +47,10 @@ void raise(Game& g, Money by) {
 
 void Game::Command3_Click() {
     if (stav > denmy) {
-        messageBox({"У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.",
-                    kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        messageBox(TRIMBA_TEXT("Messages",
+                               "У Вас меньше денег, чем установленная ставка. "
+                               "Рекомендуется уйти в пас."),
+                   kWrongStake, MsgButtons::Ok, MsgIcon::Critical);
         Command1.enabled = false;
         Command2.enabled = false;
         Command3.enabled = false;

@@ -12,7 +12,7 @@ namespace {
 class AboutView final : public ModelDialog {
   public:
     AboutView(Form8& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form8::kCaption, Form8::kWidth, Form8::kHeight}) {
+        : ModelDialog(form, parent, {Form8::kCaption.source, Form8::kWidth, Form8::kHeight}) {
         shape("Shape1", ShapeStyle{});
         picture("Image2");
         picture("Image1");

@@ -13,7 +13,7 @@ namespace {
 class AdvertisementView final : public ModelDialog {
   public:
     AdvertisementView(Form4& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form4::kCaption, Form4::kWidth, Form4::kHeight}),
+        : ModelDialog(form, parent, {Form4::kCaption.source, Form4::kWidth, Form4::kHeight}),
           m_form(form) {
         shape("Shape1", ShapeStyle{});
         picture("Image1")->setBorder(true);

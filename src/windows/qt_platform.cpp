@@ -78,7 +78,7 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
     QWidget* parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
     QMessageBox box(
         iconOf(request.icon),
-        QString::fromStdString(request.title.empty() ? kApplicationTitle : request.title),
+        QString::fromStdString(request.title.empty() ? kApplicationTitle.source : request.title),
         QString::fromStdString(request.text), QMessageBox::NoButton, parent);
     QPushButton* yes = nullptr;
     if (yesNo) {
@@ -154,7 +154,7 @@ void QtPlatform::quit() {
 
 std::unique_ptr<QDialog> makeLaterDialog(const std::string& windowName, QWidget* parent) {
     auto dialog = std::make_unique<QDialog>(parent);
-    dialog->setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    dialog->setWindowTitle(QString::fromUtf8(kApplicationTitle.source));
     dialog->setObjectName(QStringLiteral("later:") + QString::fromStdString(windowName));
     auto* layout = new QVBoxLayout(dialog.get());
     layout->addWidget(new QLabel(

@@ -12,7 +12,7 @@ namespace {
 class RulesView final : public ModelDialog {
   public:
     RulesView(Form6& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form6::kCaption, Form6::kWidth, Form6::kHeight}),
+        : ModelDialog(form, parent, {Form6::kCaption.source, Form6::kWidth, Form6::kHeight}),
           m_form(form) {
         const QFont strip = timesFont(9.75, true);
         box("Label11");

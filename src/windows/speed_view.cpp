@@ -14,7 +14,7 @@ namespace {
 class SpeedView final : public ModelDialog {
   public:
     SpeedView(Form7& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form7::kCaption, Form7::kWidth, Form7::kHeight}),
+        : ModelDialog(form, parent, {Form7::kCaption.source, Form7::kWidth, Form7::kHeight}),
           m_form(form) {
         setFocusPolicy(Qt::StrongFocus);  // the window itself holds the focus when no button does
         for (int k = 1; k <= 5; ++k)
