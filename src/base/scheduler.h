@@ -50,8 +50,6 @@ class Scheduler {
     const std::string& name(TimerId id) const { return m_bodies[id].name; }
     // The timer of that name, or -1.
     TimerId find(const std::string& name) const;
-    int count() const { return static_cast<int>(m_timing.size()); }
-    bool alive(TimerId id) const { return m_timing[id].alive; }
 
     void setStepsHeld(bool held) {
         m_stepsHeld = held;

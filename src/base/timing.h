@@ -4,7 +4,6 @@
 
 namespace trimba::timing {
 
-inline constexpr int kStep = 1;              // a requested one-shot step
 inline constexpr int kTurnController = 100;  // the betting turn controller's period
 inline constexpr int kFlightMove = 5;        // one move of a card in flight
 inline constexpr int kIconFrame = 250;       // the icon animation's frame

@@ -133,12 +133,7 @@ namespace {
 // deal instead: its marker, one seat less, and its cards back at the deal origin.
 void scoreSeat(Game& g, Seat seat) {
     if (seat != 0 && g.money(seat) < 10) {
-        g.score[seat] = -seat;
-        --g.kolvo;
-        for (int k = 1; k <= 3; ++k) {
-            g.card(seat, k).left = 10200;
-            g.card(seat, k).top = 720;
-        }
+        g.leaveDeal(seat);
         return;
     }
     auto code = [&g, seat](const std::array<char, kSeats>& suit,
@@ -150,6 +145,15 @@ void scoreSeat(Game& g, Seat seat) {
 }
 
 }  // namespace
+
+void Game::leaveDeal(Seat seat) {
+    score[seat] = outOfDealMark(seat);
+    --kolvo;
+    for (int k = 1; k <= 3; ++k) {
+        card(seat, k).left = kDealOrigin.left;
+        card(seat, k).top = kDealOrigin.top;
+    }
+}
 
 void Game::Timer21() {
     scoreSeat(*this, 1);

@@ -10,17 +10,6 @@ namespace trimba {
 
 namespace {
 
-struct OpponentSeat {
-    int strategy1Below;  // dum below this follows the simple strategy
-    Seat next;           // the seat that speaks after it
-};
-
-// Трус, Балбес and Бывалый (seats 1, 2, 3).
-constexpr OpponentSeat kOpponents[kSeats] = {{0, 0}, {2, 2}, {5, 3}, {3, 0}};
-
-constexpr int kDealOriginLeft = 10200;
-constexpr int kDealOriginTop = 720;
-
 TimerId turnTimer(const Game& g, Seat s) {
     return s == 1 ? g.Timer6 : s == 2 ? g.Timer7 : g.Timer8;
 }
@@ -33,7 +22,7 @@ void Game::opponentTurn(Seat seat) {
 
     // The strategies open only with at most two seats in the deal, so one choice stands.
     moverMoney = money(seat);
-    if (dum < kOpponents[seat].strategy1Below)
+    if (dum < kStrategy1Below[seat])
         Strategia1();
     else
         Strategia2();
@@ -61,12 +50,7 @@ void Game::opponentTurn(Seat seat) {
         // A fold costs nothing: the stake comes back.
         bank -= stav;
         money(seat) += stav;
-        score[seat] = -seat;
-        --kolvo;
-        for (int k = 1; k <= 3; ++k) {
-            card(seat, k).left = kDealOriginLeft;
-            card(seat, k).top = kDealOriginTop;
-        }
+        leaveDeal(seat);
     }
 
     // The pause: the word stays on the label until the clock's next whole second. Nothing
@@ -79,7 +63,7 @@ void Game::opponentTurn(Seat seat) {
 void Game::endOfPause() {
     m_scheduler.setInterval(pauseEnd, 0);
     const Seat seat = m_pausedSeat;
-    xod = kOpponents[seat].next;
+    xod = nextSeat(seat);
     Control& label = wordLabel(seat);
     label.caption = text(wordLabelCaption(seat));
     label.visible = false;

@@ -41,6 +41,10 @@ constexpr const char* wordFor(int sl) {
     return wordText(sl).source;
 }
 
+// Each opponent follows the simple strategy (strategy1) when dum is below its threshold, and
+// the main strategy (strategy2) otherwise: Трус below 2, Балбес below 5, Бывалый below 3.
+inline constexpr std::array<int, kSeats> kStrategy1Below = {0, 2, 5, 3};
+
 // What a strategy chose: the word code and the stake after the choice (raised for a raise).
 struct WordChoice {
     int sl = kNoWord;

@@ -54,7 +54,7 @@ void Game::Timer9_Timer() {
     if (denc1 < 10) {
         // Трус cannot pay: no card for him; the clock display waits for the end of the deal.
         m_scheduler.setEnabled(Timer28, false);
-        score[1] = -1;
+        score[1] = outOfDealMark(1);
         denc1 = 0;
         bank = 0;
         m_scheduler.request(flightTimers[10]);
@@ -62,7 +62,8 @@ void Game::Timer9_Timer() {
     }
     Im[0].picture = back;
     sou();
-    startFlight(com1[1], 840, 3360, true, [this] { m_scheduler.request(flightTimers[10]); });
+    startFlight(com1[1], kFirstCardPlace.left, kFirstCardPlace.top, kFirstCardPlace.diagonal,
+                [this] { m_scheduler.request(flightTimers[10]); });
 }
 
 }  // namespace trimba

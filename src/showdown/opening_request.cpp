@@ -12,6 +12,10 @@ constexpr Text kWrongWord = TRIMBA_TEXT("Messages", "Слово неверно")
 
 }  // namespace
 
+bool Game::userMayOpen() const {
+    return kolvo == 1 || (kolvo <= 2 && stav <= denmy);
+}
+
 void Game::Command1_Click() {
     if (kolvo == 1) {
         m_scheduler.request(Timer25);
@@ -26,9 +30,7 @@ void Game::Command1_Click() {
     if (stav > denmy) {
         messageBox(TRIMBA_TEXT("Messages", "Вскрываться нельзя. У Вас мало денег. Уходите в пас."),
                    kWrongWord, MsgButtons::Ok, MsgIcon::Information);
-        Command1.enabled = false;
-        Command2.enabled = false;
-        Command3.enabled = false;
+        leaveOnlyFold();
         return;
     }
     denmy -= stav;

@@ -18,10 +18,7 @@ void Game::Timer25_Timer() {
     m_scheduler.setInterval(Timer25, 0);
     m_scheduler.setEnabled(Timer5, false);
     rub.enabled = false;
-    Command1.enabled = false;
-    Command2.enabled = false;
-    Command3.enabled = false;
-    Command10.enabled = false;
+    enableActionButtons(false);
 
     // Turn all twelve cards face up, card by card for the four seats.
     CardString.assign(kCardString, kCardStringLength);

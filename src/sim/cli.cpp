@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/stat.h>
+
 #include "opponents/strategies.h"
 #include "sim/analysis_commands.h"
 #include "sim/script_platform.h"
@@ -62,7 +64,14 @@ int runScript(const Arguments& a, std::ostream& out, std::ostream& err) {
     if (a.scriptFile.empty() || a.scriptFile == "-") {
         return ScriptPlatform(std::cin, out, err).run();
     }
-    std::ifstream in(a.scriptFile);
+    // A folder or a device is no script: reading a folder gives nothing, and a device such
+    // as /dev/zero gives bytes for ever.
+    struct stat st {};
+    if (::stat(a.scriptFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+        err << "trimba-sim script: " << a.scriptFile << " is not a regular file or a pipe\n";
+        return 2;
+    }
+    std::ifstream in(a.scriptFile, std::ios::binary);
     if (!in) {
         err << "trimba-sim script: cannot read " << a.scriptFile << "\n";
         return 2;

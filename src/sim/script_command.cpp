@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "base/text.h"
@@ -12,18 +11,24 @@ namespace trimba::sim {
 
 namespace {
 
+// The blanks between and around the words of a line: the trimmer and the splitter share them,
+// so a line of blanks alone is a blank line whatever blanks it holds.
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
+    const auto first = s.find_first_not_of(kBlanks);
     if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
+    const auto last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
 }
 
 std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
+    for (std::size_t pos = s.find_first_not_of(kBlanks); pos != std::string::npos;) {
+        const std::size_t end = s.find_first_of(kBlanks, pos);
+        out.push_back(s.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? end : s.find_first_not_of(kBlanks, end);
+    }
     return out;
 }
 

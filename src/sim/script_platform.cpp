@@ -18,6 +18,9 @@ constexpr int kTableHeightTwips = 8415;
 // How long `run` waits for the game to need the user.
 constexpr std::int64_t kRunLimitMs = 3600000;
 
+// The longest line a script may hold: far more than any command needs.
+constexpr std::size_t kMaxLineBytes = 4096;
+
 // Thrown to stop reading the script: the program ended, `quit`, or the end of the script.
 struct ScriptEnd {};
 
@@ -56,10 +59,29 @@ void ScriptPlatform::loop() {
         if (m_run) continueRun();
         if (innermostDone()) return;
         std::string line;
-        if (!std::getline(m_in, line)) throw ScriptEnd{};
         ++m_line;
+        if (!readLine(line)) throw ScriptEnd{};
         const std::optional<ScriptCommand> c = parseScriptLine(line);
         if (c) execute(*c);
+    }
+}
+
+// Reads the next line without its line end; false at the end of the script. A line longer
+// than the bound is an error, so that an endless input without line ends cannot fill memory.
+bool ScriptPlatform::readLine(std::string& line) {
+    line.clear();
+    std::streambuf* buffer = m_in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            m_in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() == kMaxLineBytes)
+            throw ScriptError("the line is longer than " + std::to_string(kMaxLineBytes) +
+                              " bytes");
+        line.push_back(static_cast<char>(c));
     }
 }
 

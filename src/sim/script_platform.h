@@ -17,6 +17,7 @@
 #include "base/clock.h"
 #include "base/platform.h"
 #include "base/random.h"
+#include "settings/user_settings.h"
 #include "sim/script_command.h"
 
 namespace trimba {
@@ -24,6 +25,9 @@ class Game;
 }
 
 namespace trimba::sim {
+
+// The file of the script run's folder (the current directory) that keeps its settings.
+inline constexpr const char* kScriptSettingsFile = "trimba-settings.txt";
 
 class ScriptPlatform final : public Platform {
   public:
@@ -34,6 +38,8 @@ class ScriptPlatform final : public Platform {
     int run();
     // The game the script drives.
     Game& game() { return *m_game; }
+    // The player's settings of this run: the defaults at first, kept in the run's folder.
+    Settings& settings() { return m_settings; }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
     void showModal(WindowModel& window) override;
@@ -54,6 +60,7 @@ class ScriptPlatform final : public Platform {
     };
 
     void loop();
+    bool readLine(std::string& line);
     void execute(const ScriptCommand& c);
     void continueRun();
     bool innermostDone() const;
@@ -72,6 +79,8 @@ class ScriptPlatform final : public Platform {
     int m_line = 0;
     VirtualClock m_clock;
     Random m_random{1};
+    SettingsFile m_settingsFile{kScriptSettingsFile};
+    Settings m_settings{&m_settingsFile, Settings::Start::Defaults};
     std::unique_ptr<Game> m_game;
     std::vector<Frame*> m_frames;  // innermost last
     std::optional<ActiveRun> m_run;

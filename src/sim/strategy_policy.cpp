@@ -4,13 +4,8 @@
 
 namespace trimba::sim {
 
-namespace {
-// Трус follows Strategia1 when dum is below this, else Strategia2.
-constexpr int kTrusThreshold = 2;
-}  // namespace
-
 int strategyWordForUser(const Game& g) {
-    const WordChoice choice = g.dum < kTrusThreshold
+    const WordChoice choice = g.dum < kStrategy1Below[1]
                                   ? strategy1(g.denmy, g.stav, g.kolvo, g.dum)
                                   : strategy2(g.denmy, g.stav, g.kolvo, g.score[0], g.krug, g.dum);
     // With more than two seats in the deal an opening is chosen again, as the opponents do;

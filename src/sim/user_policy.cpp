@@ -16,11 +16,10 @@ bool ready(const Control& c) {
 // The actions that the buttons offer now and that the game would not refuse.
 std::vector<Action> allowedActions(const Game& g) {
     std::vector<Action> allowed;
-    if (ready(g.Command1) && (g.kolvo == 1 || (g.kolvo == 2 && g.stav <= g.denmy)))
-        allowed.push_back(Action::Open);
-    if (ready(g.Command3) && g.stav <= g.denmy) allowed.push_back(Action::Call);
-    if (ready(g.Command2) && g.stav + 10 <= g.denmy) allowed.push_back(Action::Raise10);
-    if (ready(g.Command2) && g.stav + 20 <= g.denmy) allowed.push_back(Action::Raise20);
+    if (ready(g.Command1) && g.userMayOpen()) allowed.push_back(Action::Open);
+    if (ready(g.Command3) && g.userMayCall()) allowed.push_back(Action::Call);
+    if (ready(g.Command2) && g.userMayRaise(10)) allowed.push_back(Action::Raise10);
+    if (ready(g.Command2) && g.userMayRaise(20)) allowed.push_back(Action::Raise20);
     if (ready(g.Command10)) allowed.push_back(Action::Fold);
     return allowed;
 }

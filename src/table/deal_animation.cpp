@@ -12,29 +12,7 @@ namespace trimba {
 
 namespace {
 
-constexpr int kOriginX = 10200;
-constexpr int kOriginY = 720;
 constexpr int kDefaultStep = 200;
-
-// Where card k (1..3) of a seat lies once dealt, and whether it flies along the top edge.
-struct Place {
-    int left, top;
-    bool diagonal;
-};
-
-Place placeOf(Seat seat, int k) {
-    const int column = (k - 1) * 1200;
-    switch (seat) {
-        case 1:
-            return {840 + column, 3360, true};
-        case 2:
-            return {4320 + column, 720, false};
-        case 3:
-            return {7800 + column, 3360, true};
-        default:
-            return {4320 + column, 6000, true};
-    }
-}
 
 // How many moves a card starting at (x, y) needs to land.
 int movesToLand(int x, int y, const Game::Flight& flight) {
@@ -51,8 +29,8 @@ int movesToLand(int x, int y, const Game::Flight& flight) {
 
 void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then) {
     beginLastingStep();
-    X = kOriginX;
-    Y = kOriginY;
+    X = kDealOrigin.left;
+    Y = kDealOrigin.top;
     m_flight.card = &card;
     m_flight.tx = tx;
     m_flight.ty = ty;
@@ -78,8 +56,8 @@ void Game::moveCardInFlight() {
     m_flight.card->top = Y;
     if (X != m_flight.tx || Y != m_flight.ty) return;
     m_scheduler.setInterval(flightMove, 0);
-    X = kOriginX;
-    Y = kOriginY;
+    X = kDealOrigin.left;
+    Y = kDealOrigin.top;
     m_flight.card = nullptr;
     auto next = std::move(m_flight.then);
     m_flight.then = nullptr;
@@ -93,8 +71,8 @@ void Game::cancelFlight() {
     m_scheduler.setInterval(flightMove, 0);
     m_flight.card = nullptr;
     m_flight.then = nullptr;
-    X = kOriginX;
-    Y = kOriginY;
+    X = kDealOrigin.left;
+    Y = kDealOrigin.top;
 }
 
 void Game::flightStep(int order) {
@@ -118,11 +96,11 @@ void Game::flightStep(int order) {
         // Out of money: no card, what is left is lost, and the seat is out of the deal.
         m_scheduler.setEnabled(Timer28, false);
         money(seat) = 0;
-        score[seat] = -seat;
+        score[seat] = outOfDealMark(seat);
         next();
         return;
     }
-    const Place place = placeOf(seat, k);
+    const CardPlace place = cardPlace(seat, k);
     sou();
     startFlight(card(seat, k), place.left, place.top, place.diagonal, next);
 }

@@ -74,14 +74,17 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
       m_scheduler(clock) {
     // Cards at the deal origin, the deck pile beside it.
     for (int k = 1; k <= 3; ++k) {
-        pc1[k] = com1[k] = com2[k] = com3[k] = makeControl(10200, 720, 1065, 1440);
+        pc1[k] = com1[k] = com2[k] = com3[k] =
+            makeControl(kDealOrigin.left, kDealOrigin.top, kTableCardWidth, kTableCardHeight);
     }
-    com2[0] = makeControl(-480, 4560, 1065, 1440, {}, false);
+    com2[0] = makeControl(-480, 4560, kTableCardWidth, kTableCardHeight, {}, false);
     pc1[0] = com1[0] = com3[0] = makeControl(0, 0, 0, 0, {}, false);
-    Im[3] = makeControl(10200, 720, 1065, 1440);
-    Im[2] = makeControl(10245, 720, 1065, 1440);
-    Im[1] = makeControl(10285, 710, 1065, 1440);
-    Im[0] = makeControl(10335, 700, 1065, 1440);
+    Im[3] = makeControl(kDealOrigin.left, kDealOrigin.top, kTableCardWidth, kTableCardHeight);
+    Im[2] = makeControl(kDealOrigin.left + 45, kDealOrigin.top, kTableCardWidth, kTableCardHeight);
+    Im[1] =
+        makeControl(kDealOrigin.left + 85, kDealOrigin.top - 10, kTableCardWidth, kTableCardHeight);
+    Im[0] = makeControl(kDealOrigin.left + 135, kDealOrigin.top - 20, kTableCardWidth,
+                        kTableCardHeight);
     m = makeControl(0, 6240, 615, 735, {}, false);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         faces[i] = makeControl(static_cast<int>(i % 8) * 150, 7080 + static_cast<int>(i / 8) * 240,
@@ -281,18 +284,8 @@ TimerId Game::addStep(const std::string& name, std::function<void()> fn, int int
         name, TimerKind::Step,
         [this, fn = std::move(fn)] {
             if (m_ended) return;
-            ++m_stepDepth;
-            beforeStep();
-            fn();
-            afterStep();
-            --m_stepDepth;
-            if (m_stepDepth == 0 && !lastingStepUnderWay()) {
-                while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-                    auto next = std::move(m_pendingCommands.front());
-                    m_pendingCommands.pop_front();
-                    command(std::move(next));
-                }
-            }
+            runStep(fn);
+            drainPendingCommands();
         },
         interval, enabled);
 }
@@ -342,21 +335,24 @@ void Game::command(std::function<void()> fn) {
         m_pendingCommands.push_back(std::move(fn));
         return;
     }
+    runStep(fn);
+    drainPendingCommands();
+}
+
+void Game::runStep(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
     fn();
     afterStep();
     --m_stepDepth;
-    if (m_stepDepth == 0 && !lastingStepUnderWay()) {
-        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-            auto next = std::move(m_pendingCommands.front());
-            m_pendingCommands.pop_front();
-            ++m_stepDepth;
-            beforeStep();
-            next();
-            afterStep();
-            --m_stepDepth;
-        }
+}
+
+void Game::drainPendingCommands() {
+    if (m_stepDepth != 0) return;
+    while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
+        auto next = std::move(m_pendingCommands.front());
+        m_pendingCommands.pop_front();
+        runStep(next);
     }
 }
 
@@ -374,13 +370,7 @@ void Game::beginLastingStep() {
 
 void Game::endLastingStep() {
     m_scheduler.setStepsHeld(false);
-    if (m_stepDepth == 0) {
-        while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
-            auto next = std::move(m_pendingCommands.front());
-            m_pendingCommands.pop_front();
-            command(std::move(next));
-        }
-    }
+    drainPendingCommands();
 }
 
 void Game::endProgram() {

@@ -24,6 +24,7 @@
 #include "base/scheduler.h"
 #include "base/types.h"
 #include "base/window_model.h"
+#include "table/table_layout.h"
 
 namespace trimba {
 
@@ -138,10 +139,14 @@ class Game : public WindowModel {
     static std::string faceOf(const std::string& code);
 
     // ---- Hand points (hands/) ------------------------------------------------------------
-    void Timer21();
-    void Timer22();
-    void Timer23();
-    void Timer24();
+    // Not timers: the scoring procedures of the deal step, one a seat.
+    void Timer21();  // scores Трус's hand (or puts him out of the deal)
+    void Timer22();  // scores Балбес's hand (or puts him out of the deal)
+    void Timer23();  // scores Бывалый's hand (or puts him out of the deal)
+    void Timer24();  // scores the user's hand
+    // The seat leaves the deal: its out-of-the-deal mark, one seat fewer in the deal, and its
+    // cards back at the deal origin.
+    void leaveDeal(Seat seat);
 
     // ---- Betting (table/turn_controller.cpp, table/user_actions.cpp, opponents/) ----------
     void Timer5_Timer();
@@ -152,6 +157,14 @@ class Game : public WindowModel {
     void Command9_Click();
     void Command10_Click();
     void Command1_Click();
+    // What the user's actions may do now; a refused action shows its message instead.
+    bool userMayCall() const;
+    bool userMayRaise(Money by) const;
+    bool userMayOpen() const;
+    // Enables (or disables) the four action buttons: open, raise, call and fold.
+    void enableActionButtons(bool enabled);
+    // An action refused for lack of money: only the fold is left (open, raise and call off).
+    void leaveOnlyFold();
     // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
     void opponentTurn(Seat seat);
     // The end of an opponent's pause: the turn passes on and the controller resumes.
@@ -191,13 +204,13 @@ class Game : public WindowModel {
     void spreadBack(bool userCards);
 
     // ---- Sounds (settings/sounds.cpp) --------------------------------------------------
-    void sou();   // "1.dll"
-    void sou1();  // "2.dll"
-    void sou2();  // "3.dll"
-    void sou3();  // "4.dll"
-    void sou5();  // "5.dll"
-    void sou6();  // "6.dll"
-    void sou7();  // "7.dll"
+    void sou();   // plays "1.dll": a click, a card dealt
+    void sou1();  // plays "2.dll": the user takes the pot or wins the game
+    void sou2();  // plays "3.dll": the start, the about and advertisement windows
+    void sou3();  // plays "4.dll": the user has lost the game
+    void sou5();  // plays "5.dll": two seats share the pot ("ТРИМБА")
+    void sou6();  // plays "6.dll": the rules window
+    void sou7();  // plays "7.dll": an opponent takes the pot
 
     // ---- Clocks and decorations (settings/clocks.cpp) ----------------------------------
     void Timer26_Timer();
@@ -224,15 +237,15 @@ class Game : public WindowModel {
     std::array<int, kSeats> score{};              // points of each hand; negative: out of the deal
     int sl = 0;                                   // the word code of the opponent speaking now
     std::string slovo;                            // the word the opponent speaking now says
-    int dum = 1;                     // a random whole number 1..12, drawn for every step
-    Money moverMoney = 0;            // the speaking opponent's money, for its strategy
-    int xx = 200;                    // dealing speed: twips a flying card moves per move
-    int X = 10200, Y = 720;          // twip position of the card in flight
-    std::int64_t gameStart = 0;      // steady clock instant at which the game began
-    std::string tnow;                // elapsed time of the game, "hh:mm:ss"
-    std::string lll;                 // the text of the showdown's result
-    int nnn = 0;                     // records row the last won game entered, 0 none
-    int rsh = 6;                     // chosen card back, 1..6
+    int dum = 1;           // a random whole number 1..12, drawn for every step
+    Money moverMoney = 0;  // the speaking opponent's money, for its strategy
+    int xx = 200;          // dealing speed: twips a flying card moves per move
+    int X = kDealOrigin.left, Y = kDealOrigin.top;  // twip position of the card in flight
+    std::int64_t gameStart = 0;                     // steady clock instant at which the game began
+    std::string tnow;                               // elapsed time of the game, "hh:mm:ss"
+    std::string lll;                                // the text of the showdown's result
+    int nnn = 0;                                    // records row the last won game entered, 0 none
+    int rsh = 6;                                    // chosen card back, 1..6
     int ssh = 0;                     // chosen table surface: 0 green, 1 oak, 2 blue, 3 black
     int rico = 0;                    // counter of the icon animation
     std::string iconFrame = "ico0";  // the icon animation's current frame
@@ -309,6 +322,11 @@ class Game : public WindowModel {
     void registerTimers();
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
                     bool enabled = true);
+    // Runs one game step or command with the upkeep and display ticks around it.
+    void runStep(const std::function<void()>& fn);
+    // Runs the commands that waited for the table, once no step and no lasting step is under
+    // way, until one of them begins a lasting step.
+    void drainPendingCommands();
 
     Platform& m_platform;
     const Clock& m_clock;

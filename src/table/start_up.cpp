@@ -15,8 +15,8 @@ void beginGame(Game& g) {
     g.xod = 0;
     g.xod1 = g.xod;
     g.denc1 = g.denc2 = g.denc3 = g.denmy = 500;
-    g.X = 10200;
-    g.Y = 720;
+    g.X = kDealOrigin.left;
+    g.Y = kDealOrigin.top;
 }
 
 void startClock(Game& g) {
@@ -103,8 +103,7 @@ void Game::Timer4_Timer() {
     m_scheduler.setInterval(Timer4, 0);
     m_scheduler.setInterval(Timer25, 0);
     rub.enabled = true;
-    for (Control* button : {&Command2, &Command3, &Command1, &Command10})
-        button->enabled = false;
+    enableActionButtons(false);
     l_wm.visible = false;
     Frame1.visible = false;
     Shape2.visible = false;

@@ -6,19 +6,6 @@
 
 namespace trimba {
 
-namespace {
-
-// The mark in `score` of a seat that is out of the deal: -4 the user, -1 .. -3 the others.
-int skipMark(Seat s) {
-    return s == 0 ? -4 : -s;
-}
-
-Seat nextSeat(Seat s) {
-    return (s + 1) % kSeats;
-}
-
-}  // namespace
-
 void Game::Timer5_Timer() {
     const Seat s = xod;
 
@@ -29,9 +16,7 @@ void Game::Timer5_Timer() {
     if (othersOut) {
         if (s == 0) {
             // Only the open button is left to the user; the controller keeps polling.
-            Command2.enabled = false;
-            Command3.enabled = false;
-            Command10.enabled = false;
+            enableActionButtons(false);
             Command1.enabled = true;
         } else {
             slovo = "Вскрываюсь.";
@@ -44,17 +29,14 @@ void Game::Timer5_Timer() {
     // A lap is counted whenever the turn comes to the first speaker, in the deal or not.
     if (xod1 == s) ++krug;
 
-    if (score[s] == skipMark(s)) {
+    if (score[s] == outOfDealMark(s)) {
         xod = nextSeat(s);
         return;
     }
 
     wordLabel(s).visible = true;
     if (s == 0) {
-        Command2.enabled = true;
-        Command3.enabled = true;
-        Command1.enabled = true;
-        Command10.enabled = true;
+        enableActionButtons(true);
         m_scheduler.setEnabled(Timer5, false);
     } else {
         const TimerId turns[] = {Timer6, Timer7, Timer8};

@@ -10,17 +10,6 @@ namespace trimba {
 namespace {
 
 constexpr Text kWrongStake = TRIMBA_TEXT("Messages", "Ставка неверна");
-constexpr int kDealOriginLeft = 10200;
-constexpr int kDealOriginTop = 720;
-
-// Disables (or enables) the four action buttons.
-void setActionButtons(Game& g, bool enabled) {
-    g.Command1.enabled = enabled;
-    g.Command2.enabled = enabled;
-    g.Command3.enabled = enabled;
-    g.Command10.enabled = enabled;
-}
-
 // The user's turn is over: Трус speaks next.
 void passTurn(Game& g) {
     g.xod = 1;
@@ -29,7 +18,7 @@ void passTurn(Game& g) {
 
 // A raise by `by` dollars from the stake panel.
 void raise(Game& g, Money by) {
-    if (g.stav + by > g.denmy) {
+    if (!g.userMayRaise(by)) {
         g.messageBox(TRIMBA_TEXT("Messages", "У Вас мало денег."), kWrongStake, MsgButtons::Ok,
                      MsgIcon::Critical);
         return;
@@ -45,26 +34,42 @@ void raise(Game& g, Money by) {
 
 }  // namespace
 
+bool Game::userMayCall() const {
+    return stav <= denmy;
+}
+
+bool Game::userMayRaise(Money by) const {
+    return stav + by <= denmy;
+}
+
+void Game::enableActionButtons(bool enabled) {
+    for (Control* button : {&Command1, &Command2, &Command3, &Command10})
+        button->enabled = enabled;
+}
+
+void Game::leaveOnlyFold() {
+    for (Control* button : {&Command1, &Command2, &Command3})
+        button->enabled = false;
+}
+
 void Game::Command3_Click() {
-    if (stav > denmy) {
+    if (!userMayCall()) {
         messageBox(TRIMBA_TEXT("Messages",
                                "У Вас меньше денег, чем установленная ставка. "
                                "Рекомендуется уйти в пас."),
                    kWrongStake, MsgButtons::Ok, MsgIcon::Critical);
-        Command1.enabled = false;
-        Command2.enabled = false;
-        Command3.enabled = false;
+        leaveOnlyFold();
         return;
     }
     bank += stav;
     denmy -= stav;
-    setActionButtons(*this, false);
+    enableActionButtons(false);
     l_wm.visible = false;
     passTurn(*this);
 }
 
 void Game::Command2_Click() {
-    setActionButtons(*this, false);
+    enableActionButtons(false);
     Frame1.visible = true;
     Shape2.visible = true;
 }
@@ -78,20 +83,15 @@ void Game::Command5_Click() {
 }
 
 void Game::Command9_Click() {
-    setActionButtons(*this, true);
+    enableActionButtons(true);
     Shape2.visible = false;
     Frame1.visible = false;
 }
 
 void Game::Command10_Click() {
-    setActionButtons(*this, false);
-    score[0] = -4;
-    --kolvo;
+    enableActionButtons(false);
+    leaveDeal(0);
     l_wm.visible = false;
-    for (int k = 1; k <= 3; ++k) {
-        pc1[k].left = kDealOriginLeft;
-        pc1[k].top = kDealOriginTop;
-    }
     passTurn(*this);
 }
 

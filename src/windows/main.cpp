@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "windows/fonts.h"
+#include "windows/qt_settings_store.h"
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
@@ -12,8 +13,9 @@ int main(int argc, char* argv[]) {
     trimba::installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
-    trimba::Random random;  // seeded from the system: every run deals differently
-    trimba::TableApp table(clock, random, trimba::GameSetup{"."});
+    trimba::Random random;             // seeded from the system: every run deals differently
+    trimba::QtSettingsStore settings;  // the player's own settings, in his configuration folder
+    trimba::TableApp table(clock, random, trimba::GameSetup{"."}, &settings);
     table.start();
     return app.exec();
 }

@@ -66,7 +66,8 @@ class TableStyle final : public QProxyStyle {
 
 }  // namespace
 
-TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup) {
+TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, SettingsStore* settings)
+    : m_settings(settings) {
     // Qt's painting hands large fills and image conversions out to its pool of threads, one
     // thread per core. The game's pictures are small: one helper thread draws them as fast,
     // without a stack and a heap arena kept for every core.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "settings/user_settings.h"
 #include "table/game.h"
 #include "windows/qt_platform.h"
 #include "windows/scheduler_driver.h"
@@ -14,8 +15,10 @@ namespace trimba {
 
 class TableApp {
   public:
-    // The game runs on `clock` and `random`, in the directory of `setup`.
-    TableApp(const Clock& clock, Random& random, GameSetup setup = {});
+    // The game runs on `clock` and `random`, in the directory of `setup`; the player's own
+    // settings come from `settings` (none: the defaults, kept in memory only).
+    TableApp(const Clock& clock, Random& random, GameSetup setup = {},
+             SettingsStore* settings = nullptr);
     ~TableApp();
 
     // Starts the game (Form_Load): its splash comes on the screen first, the table window is
@@ -27,11 +30,13 @@ class TableApp {
     TableWindow& window();
     QtPlatform& platform() { return m_platform; }
     SchedulerDriver& driver() { return *m_driver; }
+    Settings& settings() { return m_settings; }
 
   private:
     // The table window comes on the screen, centred, the first time only.
     void showTable();
 
+    Settings m_settings;
     QtPlatform m_platform;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<SchedulerDriver> m_driver;

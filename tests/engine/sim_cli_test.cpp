@@ -45,6 +45,9 @@ TEST(SimCli, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"simulate", "--games", "2", "--user", "gambler"}, "--user"},
         {{"simulate", "--games", "2", "--jobs", "0"}, "--jobs"},
         {{"script", "/nonexistent/dir/x.script"}, "/nonexistent/dir/x.script"},
+        // A folder reads as nothing, a device as an endless stream: neither is a script.
+        {{"script", "/"}, "/ is not a regular file or a pipe"},
+        {{"script", "/dev/zero"}, "/dev/zero is not a regular file or a pipe"},
     };
     for (const auto& c : cases) {
         const CliRun r = runArgs(c.args);

@@ -128,6 +128,32 @@ TEST(SimScriptRun, BadLineStopsWithItsNumber) {
     EXPECT_EQ(r.out, "");  // nothing after the bad line ran
 }
 
+// Every kind of blank is a blank, both around a command and as a whole line.
+TEST(SimScriptRun, LinesOfAnyBlanksAreBlankLines) {
+    for (const char* blanks : {"\v", "\f", " \v\t\f\r", "\f\f"}) {
+        SCOPED_TRACE(::testing::PrintToString(blanks));
+        const std::string b = blanks;
+        const ScriptRun r = runScript("seed 7\nstart\n" + b + "\n" + b + "state" + b + "\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("\"windows\""), std::string::npos) << r.out;
+    }
+    const ScriptRun between = runScript("seed\v7\nset\fdenmy\v70\nstate\n");
+    EXPECT_NE(between.out.find("\"denmy\":70"), std::string::npos) << between.err;
+}
+
+// A line without an end in sight stops the script instead of filling memory.
+TEST(SimScriptRun, AnOverlongLineStopsTheScript) {
+    const ScriptRun endless = runScript("state\n" + std::string(1 << 20, '\0'));
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_NE(endless.err.find("line 2: the line is longer than 4096 bytes"), std::string::npos)
+        << endless.err;
+
+    // A long comment within the bound is still a comment.
+    const ScriptRun longComment = runScript("#" + std::string(4000, 'x') + "\nstate\n");
+    EXPECT_EQ(longComment.status, 0) << longComment.err;
+    EXPECT_NE(longComment.out.find("\"windows\""), std::string::npos);
+}
+
 TEST(SimScriptRun, RefusedCommandsPrintAnErrorAndGoOn) {
     // At start-up the action buttons are disabled and the stake panel is hidden.
     const ScriptRun r =
