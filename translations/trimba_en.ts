@@ -296,6 +296,14 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>У Вас &apos;ТРИМБА&apos; с %1.</source>
+        <translation>You share &apos;TRIMBA&apos; with %1.</translation>
+    </message>
+    <message>
+        <source>&apos;ТРИМБА&apos; у %1 с %2.</source>
+        <translation>%1 shares &apos;TRIMBA&apos; with %2.</translation>
+    </message>
 </context>
 <context>
     <name>Speed</name>

@@ -69,25 +69,25 @@ Seat firstAfterWinners(const std::vector<Seat>& winners) {
 
 // Names the seats of a pot shared by three or four: "У Вас 'ТРИМБА' с Трусом и Бывалым." or
 // "'ТРИМБА' у Труса с Балбесом и Бывалым.".
-std::string sharedPotText(const std::vector<Seat>& winners, const Translate& tr) {
+std::string sharedPotText(const std::vector<Seat>& winners, const Translate& say) {
     const bool user = winners.front() == 0;
     std::vector<Seat> others(winners.begin() + 1, winners.end());
     std::string names;
     for (std::size_t i = 0; i < others.size(); ++i) {
         if (i > 0)
-            names += tr(i + 1 == others.size() ? TRIMBA_TEXT("Showdown", " и ")
-                                               : TRIMBA_TEXT("Showdown", ", "));
-        names += tr(kWithName[others[i]]);
+            names += say(i + 1 == others.size() ? TRIMBA_TEXT("Showdown", " и ")
+                                                : TRIMBA_TEXT("Showdown", ", "));
+        names += say(kWithName[others[i]]);
     }
-    if (user) return withArguments(tr(TRIMBA_TEXT("Showdown", "У Вас 'ТРИМБА' с %1.")), {names});
-    return withArguments(tr(TRIMBA_TEXT("Showdown", "'ТРИМБА' у %1 с %2.")),
-                         {tr(kOfName[winners.front()]), names});
+    if (user) return withArguments(say(TRIMBA_TEXT("Showdown", "У Вас 'ТРИМБА' с %1.")), {names});
+    return withArguments(say(TRIMBA_TEXT("Showdown", "'ТРИМБА' у %1 с %2.")),
+                         {say(kOfName[winners.front()]), names});
 }
 
 }  // namespace
 
 ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score, const Translate& translate) {
-    const Translate tr =
+    const Translate say =
         translate ? translate : [](const Text& t) { return std::string(t.source); };
     for (const ShowdownRule& rule : kRules) {
         if (!holds(rule, score)) continue;
@@ -95,7 +95,7 @@ ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score, const Trans
         out.winners.push_back(rule.first);
         if (rule.second != kNobody) out.winners.push_back(rule.second);
         std::sort(out.winners.begin(), out.winners.end());
-        out.text = tr(rule.text);
+        out.text = say(rule.text);
         out.sound = rule.sound;
         out.nextXod = rule.nextXod;
         return out;
@@ -105,7 +105,7 @@ ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score, const Trans
     ShowdownOutcome out;
     for (Seat s = 0; s < kSeats; ++s)
         if (score[s] == best) out.winners.push_back(s);
-    out.text = sharedPotText(out.winners, tr);
+    out.text = sharedPotText(out.winners, say);
     out.sound = ShowdownSound::Trimba;
     out.nextXod = firstAfterWinners(out.winners);
     return out;

@@ -42,6 +42,7 @@ class ScriptPlatform final : public Platform {
     Settings& settings() { return m_settings; }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
+    void languageChosen(Language language) override;
     void showModal(WindowModel& window) override;
     void playSound(const std::string& fileName) override;
     void quit() override;

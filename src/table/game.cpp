@@ -553,10 +553,10 @@ bool Game::menu(const std::string& name) {
         {"hghg", &Game::hghg, &Game::hghg_Click},
         {"ывпаы", &Game::aboutMenu, &Game::aboutMenu_Click},
     };
-    // The language is no command of the table's own: it only rewrites what the table says.
+    // The language is no step of the game: it rewrites what the table says, at once, even in
+    // the middle of a lasting step, and draws nothing, so the game goes on as it would have.
     if (name == "langRu" || name == "langEn") {
-        const Language chosen = name == "langEn" ? Language::English : Language::Russian;
-        command([this, chosen] { setLanguage(chosen); });
+        if (!m_ended) setLanguage(name == "langEn" ? Language::English : Language::Russian);
         return true;
     }
     for (const Entry& e : entries) {
