@@ -148,6 +148,14 @@
         <source>У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.</source>
         <translation>You have less money than the stake. You had better pass.</translation>
     </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>NameEntry</name>

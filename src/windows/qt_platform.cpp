@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "table/game.h"
@@ -58,7 +59,25 @@ class FirstPaintWatch final : public QObject {
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() : m_translator(std::make_unique<QTranslator>()) {
+    // The catalogue is part of the program; without it every text stays Russian.
+    if (m_translator->load(QStringLiteral(":/translations/trimba_en.qm")))
+        QCoreApplication::installTranslator(m_translator.get());
+}
+
+QString shownText(const Game& game, const Text& text) {
+    return QString::fromStdString(game.text(text));
+}
+
+std::string QtPlatform::translate(const Text& text) const {
+    if (text.empty()) return {};
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+}
+
+void QtPlatform::languageChosen(Language language) {
+    if (m_languageChosen) m_languageChosen(language);
+    if (m_refresh) m_refresh();
+}
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
@@ -83,8 +102,11 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
     QPushButton* yes = nullptr;
     if (yesNo) {
         // The captions a Russian system gives these buttons.
-        yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        auto shown = [this](const Text& t) {
+            return m_game ? shownText(*m_game, t) : QString::fromUtf8(t.source);
+        };
+        yes = box.addButton(shown(TRIMBA_TEXT("Messages", "Да")), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(shown(TRIMBA_TEXT("Messages", "Нет")), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
     } else {

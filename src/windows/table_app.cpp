@@ -84,6 +84,11 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     m_platform.setRefresh([this] {
         if (m_window) m_window->refresh();
     });
+    // The game speaks the language the player chose last; his next choice is kept.
+    m_game->setLanguage(languageOf(m_settings.values()));
+    m_platform.setLanguageChosen([this](Language language) {
+        m_settings.change([language](UserSettings& s) { s.language = languageSetting(language); });
+    });
     m_platform.setTableActivated([this] {
         showTable();
         m_window->activated();
