@@ -372,6 +372,93 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>ваша карта %1</source>
+        <translation>your card %1</translation>
+    </message>
+    <message>
+        <source>карта Труса %1</source>
+        <translation>the Coward&apos;s card %1</translation>
+    </message>
+    <message>
+        <source>карта Балбеса %1</source>
+        <translation>the Dunce&apos;s card %1</translation>
+    </message>
+    <message>
+        <source>карта Бывалого %1</source>
+        <translation>the Old Hand&apos;s card %1</translation>
+    </message>
+    <message>
+        <source>туз</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>треф</source>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>пик</source>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>червей</source>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>бубен</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>Джокер</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>карта рубашкой вверх</source>
+        <translation>card face down</translation>
+    </message>
+    <message>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>на сколько увеличить ставку</source>
+        <translation>how much to raise the stake by</translation>
+    </message>
+    <message>
+        <source>рубашка %1</source>
+        <translation>card back %1</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>chosen</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>поддерживаю.</source>

@@ -59,7 +59,9 @@ void paintIndex(QPainter& p, char suit, char rank) {
         p.drawText(box, Qt::AlignCenter, rankText(rank));
     }
     p.restore();
-    paintSuit(p, suit, QRectF(3.5, 16.5, 9.0, 9.5));
+    // As wide as the index column allows: at the table's size the clubs and the spades must
+    // still be told apart by their shapes.
+    paintSuit(p, suit, QRectF(1.8, 16.0, 12.4, 12.8));
 }
 
 void paintAce(QPainter& p, char suit) {
@@ -262,7 +264,7 @@ void paintCourt(QPainter& p, char suit, char rank) {
     p.restore();
     twice(p, [&] {
         paintFigure(p, suit, rank);
-        paintSuit(p, suit, QRectF(kFrame.left() + 1.8, kFrame.top() + 1.8, 7.0, 7.5));
+        paintSuit(p, suit, QRectF(kFrame.left() + 1.5, kFrame.top() + 1.5, 8.5, 9.0));
     });
     p.save();
     p.setPen(QPen(kGold.darker(110), 0.6));
