@@ -3,33 +3,24 @@
 // same with several threads.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "sim/simulate.h"
 
 namespace {
 
 void BM_WholeGames(benchmark::State& state) {
-    // In memory where the system offers it, as `simulate` does: the game syncs every file
-    // it writes.
-    std::error_code shm;
-    const auto dir =
-        (std::filesystem::is_directory("/dev/shm", shm) ? std::filesystem::path("/dev/shm")
-                                                        : std::filesystem::temp_directory_path()) /
-        "trimba-bench";
-    std::filesystem::create_directories(dir);
+    // The files stay in memory, as in `simulate`; every game starts without them.
+    trimba::MemoryFiles files;
     std::int64_t deals = 0;
     int game = 0;
     for (auto _ : state) {
+        files.clear();
         const trimba::sim::GameResult r = trimba::sim::playGame(
-            trimba::sim::gameSeed(1, game), game, trimba::sim::UserPolicy::Caller, dir.string());
+            trimba::sim::gameSeed(1, game), game, trimba::sim::UserPolicy::Caller, files);
         deals += r.deals;
         ++game;
     }
     state.counters["deals_per_second"] =
         benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_WholeGames)->Unit(benchmark::kMillisecond);
 

@@ -9,9 +9,11 @@
 
 namespace trimba {
 
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`. False on any
-// failure (the directory is not writable, the target is a folder or a read-only file, the
-// disk is full); the old file then stays as it was.
+// Writes `bytes` to a fresh temporary file beside `path` and renames it over `path`. False on
+// any failure (the directory is not writable, the target is a folder or a read-only file, the
+// disk is full); the old file then stays as it was. The new file keeps the permissions of the
+// one it replaces, or gets the user's default ones (umask) when there was none. A symbolic
+// link at `path` stays: the file it points to is the one replaced, in its own folder.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
 struct FileHead {
@@ -25,7 +27,8 @@ struct FileHead {
     bool complete = false;  // the whole file fitted into `bytes`
 };
 
-// Reads at most `maxBytes` bytes from the beginning of the regular file at `path`.
+// Reads at most `maxBytes` bytes from the beginning of the regular file at `path` (through a
+// symbolic link); anything else there (a folder, a pipe, a device) is Failed, without waiting.
 FileHead readFileHead(const std::string& path, std::size_t maxBytes);
 
 // The lines of a file's beginning, without their line ends (CR LF, LF or a lone CR), at most

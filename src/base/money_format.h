@@ -10,5 +10,7 @@
 namespace trimba {
 
 std::string formatMoney(Money amount);
+// Writes the same text into `out`, reusing its storage (a label rewritten on every change).
+void formatMoneyInto(std::string& out, Money amount);
 
 }  // namespace trimba

@@ -19,6 +19,9 @@ struct MessageBoxRequest {
     std::string title;  // the application's title "VORTANE Тримба" when none is passed
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    // When above 0, the box closes by itself after this many milliseconds, as if OK were
+    // pressed (only boxes with the one OK button do).
+    int closeAfterMs = 0;
 };
 
 inline constexpr Text kApplicationTitle = TRIMBA_TEXT("Messages", "VORTANE Тримба");

@@ -53,7 +53,6 @@ void Scheduler::setEnabled(TimerId id, bool enabled) {
 }
 
 void Scheduler::rearm(TimerId id) {
-    m_nextKnown = false;
     Timing& t = m_timing[id];
     t.due = m_clock.steadyMs() + t.interval;
     t.order = ++m_order;
@@ -61,15 +60,26 @@ void Scheduler::rearm(TimerId id) {
         t.armed = true;
         m_armed.push_back(id);
     }
+    // The timer found next stays the next one unless this one may run and falls due before
+    // it (at the same time, this one runs after: it was armed last).
+    if (!m_nextKnown) return;
+    if (id == m_next) {
+        m_nextKnown = false;
+    } else if (mayRun(t) && (m_next < 0 || t.due < m_timing[m_next].due)) {
+        m_next = id;
+    }
 }
 
 void Scheduler::disarm(TimerId id) {
     Timing& t = m_timing[id];
     t.due = kNever;
     if (t.armed) {
-        m_nextKnown = false;
+        if (id == m_next) m_nextKnown = false;
         t.armed = false;
-        m_armed.erase(std::find(m_armed.begin(), m_armed.end(), id));
+        // The order of the list does not matter: the search compares due times and orders.
+        const auto it = std::find(m_armed.begin(), m_armed.end(), id);
+        *it = m_armed.back();
+        m_armed.pop_back();
     }
 }
 

@@ -11,5 +11,6 @@ inline constexpr int kClockTick = 1000;      // the game clock and the wall cloc
 inline constexpr int kSplash = 6000;         // how long the splash window stays
 inline constexpr int kSplashBlink = 1000;    // the splash window's blinking
 inline constexpr int kPauseUnit = 1000;      // an opponent's pause ends at the next whole second
+inline constexpr int kShowdownAutoClose = 3000;  // the showdown message closing by itself
 
 }  // namespace trimba::timing

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/types.h"
 
-#include <string_view>
-
 namespace trimba {
 
 bool isCardCode(const std::string& code) {
+    // The codes of kCardString: the Joker "hh", and an ace, ten, jack, queen or king of the
+    // four suits k, b, p, c.
     if (code.size() != 2) return false;
-    const std::string_view all(kCardString);
-    for (std::size_t pos = 0; pos + 1 < all.size(); pos += 2) {
-        if (all.substr(pos, 2) == code) return true;
-    }
-    return false;
+    const char suit = code[0];
+    const char rank = code[1];
+    if (suit == 'h') return rank == 'h';
+    const bool suited = suit == 'k' || suit == 'b' || suit == 'p' || suit == 'c';
+    return suited && (rank == 'a' || rank == '0' || rank == 'j' || rank == 'q' || rank == 'k');
 }
 
 }  // namespace trimba

@@ -129,22 +129,24 @@ int handPoints(const CardCode& first, const CardCode& second, const CardCode& th
 
 namespace {
 
-// Scores one seat from its split letters. An opponent with less than 10 drops out of the
-// deal instead: its marker, one seat less, and its cards back at the deal origin.
-void scoreSeat(Game& g, Seat seat) {
-    if (seat != 0 && g.money(seat) < 10) {
-        g.leaveDeal(seat);
-        return;
-    }
+// The points of a seat's hand from its split letters.
+int seatPoints(const Game& g, Seat seat) {
     auto code = [&g, seat](const std::array<char, kSeats>& suit,
                            const std::array<char, kSeats>& rank) {
         return CardCode{suit[seat], rank[seat]};
     };
-    g.score[seat] =
-        handPoints(code(g.suit1, g.rank1), code(g.suit2, g.rank2), code(g.suit3, g.rank3));
+    return handPoints(code(g.suit1, g.rank1), code(g.suit2, g.rank2), code(g.suit3, g.rank3));
 }
 
 }  // namespace
+
+void Game::scoreSeat(Seat seat) {
+    if (seat != 0 && money(seat) < 10) {
+        leaveDeal(seat);
+        return;
+    }
+    score[seat] = seatPoints(*this, seat);
+}
 
 void Game::leaveDeal(Seat seat) {
     score[seat] = outOfDealMark(seat);
@@ -156,16 +158,16 @@ void Game::leaveDeal(Seat seat) {
 }
 
 void Game::Timer21() {
-    scoreSeat(*this, 1);
+    scoreSeat(1);
 }
 void Game::Timer22() {
-    scoreSeat(*this, 2);
+    scoreSeat(2);
 }
 void Game::Timer23() {
-    scoreSeat(*this, 3);
+    scoreSeat(3);
 }
 void Game::Timer24() {
-    scoreSeat(*this, 0);
+    scoreSeat(0);
 }
 
 }  // namespace trimba

@@ -53,6 +53,9 @@ void Game::opponentTurn(Seat seat) {
         leaveDeal(seat);
     }
 
+    const Money paid = sl == kFold ? 0 : sl == kOpen ? 2 * stav : stav;
+    m_observer->spoke(seat, sl, slovo, paid);
+
     // The pause: the word stays on the label until the clock's next whole second. Nothing
     // else of the game runs meanwhile.
     m_pausedSeat = seat;

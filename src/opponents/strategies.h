@@ -5,6 +5,7 @@
 // step of an opponent (opponent_turn.cpp) pays and shows what these functions choose.
 
 #include <array>
+#include <string>
 
 #include "base/language.h"
 #include "base/types.h"
@@ -34,6 +35,14 @@ inline constexpr std::array<Text, 6> kWords = {{
 // The word of a code as the player reads it (the empty text for no word or an unknown code).
 constexpr Text wordText(int sl) {
     return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : kWords[0];
+}
+
+// The text of one of the words as the game writes it; a word that is none of them stands for
+// itself (the returned text points into `word`).
+inline Text wordTextOf(const std::string& word) {
+    for (const Text& t : kWords)
+        if (word == t.source) return t;
+    return Text{"Table", word.c_str()};
 }
 
 // The word of a code in the game's own words ("" for no word or an unknown code).

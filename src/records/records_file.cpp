@@ -44,14 +44,14 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
 
 void Game::record1() {
     const std::string path = filePath(kRecordsFile);
-    const FileHead head = readFileHead(path, kRecordsReadLimit);
+    const FileHead head = files().readHead(path, kRecordsReadLimit);
     if (head.status == FileHead::Status::Missing) {
         // The preset rows go to the file only; the next reading loads them. When the file
         // cannot be made, the records simply stay empty.
         std::string bytes;
         for (const char* row : kPresetRows)
             bytes += utf8ToCp1251(row) + "\r\n";
-        writeFileAtomically(path, bytes);
+        files().write(path, bytes);
         return;
     }
     if (head.status != FileHead::Status::Ok) return;
@@ -87,7 +87,7 @@ void Game::save() {
     std::string bytes;
     for (int j = 1; j <= kRecordRows; ++j)
         bytes += utf8ToCp1251(recordRows[j].value_or("")) + "\r\n";
-    if (!writeFileAtomically(filePath(kRecordsFile), bytes)) {
+    if (!files().write(filePath(kRecordsFile), bytes)) {
         messageBox(TRIMBA_TEXT("Messages", "Результат не записан."),
                    TRIMBA_TEXT("Messages", "Ошибка I/O"), MsgButtons::Ok, MsgIcon::None);
         return;

@@ -75,7 +75,7 @@ void Form3::activate() {
 }
 
 bool Form3::readRows() {
-    const FileHead head = readFileHead(m_game.filePath(kRecordsFile), kRecordsReadLimit);
+    const FileHead head = m_game.files().readHead(m_game.filePath(kRecordsFile), kRecordsReadLimit);
     if (head.status != FileHead::Status::Ok) return false;
     const std::vector<std::string> lines = splitLines(head, kRecordRows);
     for (int k = 1; k <= 10; ++k) {

@@ -68,7 +68,7 @@ std::string printed(int value) {
 }  // namespace
 
 void Game::Timm() {
-    const FileHead head = readFileHead(filePath(kOptionsFile), kOptionsReadLimit);
+    const FileHead head = files().readHead(filePath(kOptionsFile), kOptionsReadLimit);
     std::optional<std::array<int, 3>> values;
     if (head.status == FileHead::Status::Ok) values = parseOptions(head.bytes);
     if (values) {
@@ -87,7 +87,7 @@ void Game::Timm() {
 }
 
 bool Game::writeOptions() {
-    return writeFileAtomically(filePath(kOptionsFile), printed(rsh) + printed(ssh) + printed(xx));
+    return files().write(filePath(kOptionsFile), printed(rsh) + printed(ssh) + printed(xx));
 }
 
 }  // namespace trimba

@@ -5,26 +5,31 @@
 
 namespace trimba {
 
+void Game::playSound(const char* fileName) {
+    // Switched off, no sound reaches the platform: nothing is played and no device opened.
+    if (m_observer->soundOn()) m_platform.playSound(fileName);
+}
+
 void Game::sou() {
-    m_platform.playSound("1.dll");
+    playSound("1.dll");
 }
 void Game::sou1() {
-    m_platform.playSound("2.dll");
+    playSound("2.dll");
 }
 void Game::sou2() {
-    m_platform.playSound("3.dll");
+    playSound("3.dll");
 }
 void Game::sou3() {
-    m_platform.playSound("4.dll");
+    playSound("4.dll");
 }
 void Game::sou5() {
-    m_platform.playSound("5.dll");
+    playSound("5.dll");
 }
 void Game::sou6() {
-    m_platform.playSound("6.dll");
+    playSound("6.dll");
 }
 void Game::sou7() {
-    m_platform.playSound("7.dll");
+    playSound("7.dll");
 }
 
 }  // namespace trimba

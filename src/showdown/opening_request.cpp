@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "opponents/strategies.h"
 #include "table/game.h"
 
 // The user asks for the cards to be opened: allowed with at most two seats in the deal, free
@@ -18,6 +19,7 @@ bool Game::userMayOpen() const {
 
 void Game::Command1_Click() {
     if (kolvo == 1) {
+        m_observer->spoke(0, kOpen, wordFor(kOpen), 0);
         m_scheduler.request(Timer25);
         return;
     }
@@ -35,6 +37,7 @@ void Game::Command1_Click() {
     }
     denmy -= stav;
     bank += stav;
+    m_observer->spoke(0, kOpen, wordFor(kOpen), stav);
     rewriteMoneyLabels();
     m_scheduler.request(Timer25);
 }

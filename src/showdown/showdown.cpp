@@ -51,14 +51,19 @@ void Game::Timer25_Timer() {
             break;
     }
     lll = outcome.text;
-    messageBox({lll, text(kShowdownTitle), MsgButtons::Ok, MsgIcon::None});
+    m_observer->showdownOpened(outcome);
+    MessageBoxRequest box{lll, text(kShowdownTitle), MsgButtons::Ok, MsgIcon::None};
+    box.closeAfterMs = m_observer->showdownCloseAfterMs();
+    messageBox(box);
 
     // The pot is paid once the message is closed; every winner's share comes from the
     // same pot.
     const Money share = shareOfPot(bank, static_cast<int>(outcome.winners.size()));
     for (Seat w : outcome.winners)
         money(w) += share;
+    const Money pot = bank;
     bank = 0;
+    m_observer->potPaid(outcome, pot, share);
     m_scheduler.request(Timer4);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "additions/table_additions.h"
 #include "base/text.h"
 
 namespace trimba::sim {
@@ -54,9 +55,13 @@ void expectArguments(const std::vector<std::string>& w, std::size_t count) {
 }
 
 const std::set<std::string>& menuNames() {
-    static const std::set<std::string> names = {"start", "rec",   "speed",  "der",   "green",
-                                                "blue",  "black", "rub",    "ext",   "reklama",
-                                                "hghg",  "ывпаы", "langRu", "langEn"};
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all = {"start", "rec",   "speed",  "der",   "green",
+                                     "blue",  "black", "rub",    "ext",   "reklama",
+                                     "hghg",  "ывпаы", "langRu", "langEn"};
+        all.insert(kAdditionCommands.begin(), kAdditionCommands.end());
+        return all;
+    }();
     return names;
 }
 
@@ -73,7 +78,7 @@ bool isKeyName(const std::string& key) {
     static const std::set<std::string> fixed = {"F1",     "F2",     "F3",     "F4",
                                                 "F5",     "Enter",  "Ctrl+D", "Ctrl+G",
                                                 "Ctrl+B", "Ctrl+C", "Ctrl+R", "Ctrl+Q"};
-    if (fixed.count(key) != 0) return true;
+    if (fixed.count(key) != 0 || key == kSoundKey) return true;
     if (key.rfind("Alt+", 0) != 0) return false;
     const std::string letter = key.substr(4);
     return !letter.empty() && characterCount(letter) == 1;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/script_platform.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "additions/table_additions.h"
 #include "base/scheduler.h"
 #include "records/name_entry_window.h"
 #include "sim/state_json.h"
@@ -35,9 +37,13 @@ ScriptPlatform::ScriptPlatform(std::istream& in, std::ostream& out, std::ostream
     : m_in(in), m_out(out), m_err(err) {
     m_clock.setWallStart(WallTime{});
     m_game = std::make_unique<Game>(*this, m_clock, m_random, GameSetup{});
+    m_additions = std::make_unique<TableAdditions>(*m_game, m_settings, kScriptStatisticsFile);
+    m_game->setObserver(m_additions.get());
 }
 
-ScriptPlatform::~ScriptPlatform() = default;
+ScriptPlatform::~ScriptPlatform() {
+    m_game->setObserver(nullptr);
+}
 
 int ScriptPlatform::run() {
     try {
@@ -111,7 +117,14 @@ void ScriptPlatform::continueRun() {
             m_run.reset();
             return;
         }
-        const std::int64_t due = scheduler.nextDue();
+        std::int64_t due = scheduler.nextDue();
+        // A box that closes by itself does so at its time, as if OK were pressed.
+        const std::int64_t closesAt = m_frames.empty() ? -1 : m_frames.back()->closesAt;
+        if (closesAt >= 0 && closesAt <= due && closesAt <= m_run->until) {
+            m_clock.advanceTo(std::max(closesAt, m_clock.steadyMs()));
+            m_frames.back()->answer = MsgAnswer::Ok;
+            return;
+        }
         if (due > m_run->until) {
             m_clock.advanceTo(m_run->until);
             const bool timedOut = m_run->untilWait;
@@ -131,6 +144,8 @@ void ScriptPlatform::languageChosen(Language language) {
 MsgAnswer ScriptPlatform::messageBox(const MessageBoxRequest& request) {
     Frame frame;
     frame.box = &request;
+    if (request.closeAfterMs > 0 && request.buttons == MsgButtons::Ok)
+        frame.closesAt = m_clock.steadyMs() + request.closeAfterMs;
     m_frames.push_back(&frame);
     struct Pop {
         std::vector<Frame*>& frames;
@@ -208,6 +223,7 @@ void ScriptPlatform::execute(const ScriptCommand& c) {
                 errorLine("Form1 is not active");
                 break;
             }
+            if (m_additions->menu(c.name)) break;
             const Control* item = g.control(c.name);
             if (item != nullptr && !item->enabled) {
                 errorLine(c.name + " is disabled");
@@ -221,7 +237,8 @@ void ScriptPlatform::execute(const ScriptCommand& c) {
                 errorLine("Form1 is not active");
                 break;
             }
-            if (!g.key(c.name)) throw ScriptError("key: '" + c.name + "' is not a key");
+            if (!m_additions->key(c.name) && !g.key(c.name))
+                throw ScriptError("key: '" + c.name + "' is not a key");
             break;
         case Op::Answer:
             answer(c.name);
@@ -356,6 +373,8 @@ void ScriptPlatform::set(const std::string& field, std::int64_t value) {
 
 void ScriptPlatform::printState() {
     std::vector<std::string> windows = {m_game->name()};
+    const HistoryWindow& history = m_additions->historyWindow();
+    if (history.isOpen()) windows.push_back(history.name());
     Pending modal;
     for (const Frame* f : m_frames) {
         if (f->window != nullptr) windows.push_back(f->window->name());
@@ -364,7 +383,8 @@ void ScriptPlatform::printState() {
         modal.box = m_frames.back()->box;
         modal.window = m_frames.back()->window;
     }
-    const Json state = stateJson(*m_game, m_clock.steadyMs(), windows, modal, m_sounds);
+    Json state = stateJson(*m_game, m_clock.steadyMs(), windows, modal, m_sounds);
+    addAdditions(state, *m_additions);
     m_sounds.clear();
     m_out << state.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
 }

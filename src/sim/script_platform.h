@@ -22,12 +22,15 @@
 
 namespace trimba {
 class Game;
-}
+class TableAdditions;
+}  // namespace trimba
 
 namespace trimba::sim {
 
-// The file of the script run's folder (the current directory) that keeps its settings.
+// The files of the script run's folder (the current directory) that keep its settings and
+// its statistics.
 inline constexpr const char* kScriptSettingsFile = "trimba-settings.txt";
+inline constexpr const char* kScriptStatisticsFile = "trimba-statistics.txt";
 
 class ScriptPlatform final : public Platform {
   public:
@@ -40,6 +43,7 @@ class ScriptPlatform final : public Platform {
     Game& game() { return *m_game; }
     // The player's settings of this run: the defaults at first, kept in the run's folder.
     Settings& settings() { return m_settings; }
+    TableAdditions& additions() { return *m_additions; }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
     void languageChosen(Language language) override;
@@ -53,6 +57,7 @@ class ScriptPlatform final : public Platform {
         const MessageBoxRequest* box = nullptr;
         WindowModel* window = nullptr;
         std::optional<MsgAnswer> answer;
+        std::int64_t closesAt = -1;  // when a box that closes by itself does
     };
     // The `run` under way: until when, and whether it stops as soon as the game waits.
     struct ActiveRun {
@@ -83,6 +88,7 @@ class ScriptPlatform final : public Platform {
     SettingsFile m_settingsFile{kScriptSettingsFile};
     Settings m_settings{&m_settingsFile, Settings::Start::Defaults};
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<TableAdditions> m_additions;
     std::vector<Frame*> m_frames;  // innermost last
     std::optional<ActiveRun> m_run;
     std::vector<std::string> m_sounds;

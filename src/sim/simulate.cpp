@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -36,14 +33,31 @@ std::uint64_t splitmix64(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// FNV-1a over whole numbers.
+constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
+
+// The FNV prime to the powers 0..8: the rounds of the zero bytes at the top of a number.
+constexpr std::array<std::uint64_t, 9> kFnvPowers = [] {
+    std::array<std::uint64_t, 9> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * kFnvPrime;
+    return powers;
+}();
+
+// FNV-1a over whole numbers, their eight bytes lowest first. A zero byte leaves the value to
+// the multiplication alone, so the zero bytes above a small number are one multiplication.
 struct Hash {
     std::uint64_t value = 0xCBF29CE484222325ull;
     void add(std::int64_t x) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= static_cast<std::uint64_t>(x >> (8 * i)) & 0xFF;
-            value *= 0x100000001B3ull;
+        auto bits = static_cast<std::uint64_t>(x);
+        int rounds = 0;
+        while (bits != 0) {
+            value ^= bits & 0xFF;
+            value *= kFnvPrime;
+            bits >>= 8;
+            ++rounds;
         }
+        value *= kFnvPowers[8 - rounds];
     }
 };
 
@@ -91,14 +105,11 @@ struct Snapshot {
     static Snapshot of(const Game& g) {
         Snapshot s;
         for (int seat = 0; seat < kSeats; ++seat)
-            s.money[seat] = seat == 0   ? g.denmy
-                            : seat == 1 ? g.denc1
-                            : seat == 2 ? g.denc2
-                                        : g.denc3;
+            s.money[seat] = g.money(seat);
         s.bank = g.bank;
         s.stav = g.stav;
         s.score = g.score;
-        s.created = g.moneyCreated;
+        s.created = g.moneyCreated();
         return s;
     }
     std::int64_t total() const {
@@ -113,14 +124,14 @@ struct Snapshot {
 // One simulated game and its checks.
 class GameRun {
   public:
-    GameRun(std::uint64_t seed, int game, UserPolicy user, const std::string& directory)
+    GameRun(std::uint64_t seed, int game, UserPolicy user, FileStore& files)
         : m_seed(seed),
           m_gameNumber(game),
           m_random(seed),
           m_policyRandom(splitmix64(seed ^ 0x5555555555555555ull)),
           m_user(user) {
         GameSetup setup;
-        setup.directory = directory;
+        setup.files = &files;
         setup.decorations = false;
         setup.showMoves = false;
         m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
@@ -129,6 +140,7 @@ class GameRun {
 
     GameResult play() {
         Game& g = *m_game;
+        learnRoles();
         m_prev = Snapshot::of(g);
         g.command([&g] { g.Form_Load(); });
         g.command([&g] { g.Form_Activate(kTableHeightTwips); });
@@ -161,44 +173,79 @@ class GameRun {
         m_hash.add(g.denmy);
         m_hash.add(m_clock.steadyMs());
         m_result.signature = m_hash.value;
-        m_result.moneyCreated = g.moneyCreated;
+        m_result.moneyCreated = g.moneyCreated();
         return m_result;
     }
 
   private:
+    // What a timer's step is to the checks: looked up by its id, so that a check costs a few
+    // comparisons of numbers.
+    enum class Role : std::uint8_t { Other, Deal, Gather, DealCard, Showdown, Prepare, Turn };
+
+    void learnRoles() {
+        const Game& g = *m_game;
+        auto give = [this](TimerId id, Role role) {
+            const auto at = static_cast<std::size_t>(id);
+            if (at >= m_roles.size()) m_roles.resize(at + 1, Role::Other);
+            m_roles[at] = role;
+        };
+        give(g.Timer1, Role::Deal);
+        give(g.Timer9, Role::Gather);
+        for (int card = 2; card <= 12; ++card)
+            give(g.cardTimer(card), Role::DealCard);
+        give(g.Timer25, Role::Showdown);
+        give(g.Timer4, Role::Prepare);
+        for (TimerId turn : {g.Timer6, g.Timer7, g.Timer8})
+            give(turn, Role::Turn);
+    }
+
+    Role roleOf(TimerId id) const {
+        const auto at = static_cast<std::size_t>(id);
+        return id >= 0 && at < m_roles.size() ? m_roles[at] : Role::Other;
+    }
+
     // Checks the table after a step (a dispatched timer, or -1 for a command) against the
     // table after the step checked before it.
     void check(TimerId id) {
         Game& g = *m_game;
-        const Snapshot before = m_prev;
         const Snapshot after = Snapshot::of(g);
-        m_prev = after;
+        const Snapshot& before = m_prev;
+        const Role role = roleOf(id);
 
-        if (id == g.Timer1) {
-            ++m_result.deals;
-            m_betting = true;
+        switch (role) {
+            case Role::Deal:
+                ++m_result.deals;
+                m_betting = true;
+                break;
+            case Role::Showdown:
+                if (before.seatsInDeal() < 1 || before.seatsInDeal() > 2)
+                    fail("a showdown starts with " + std::to_string(before.seatsInDeal()) +
+                         " seats in the deal");
+                settleShowdown(before, after);
+                m_betting = false;
+                break;
+            case Role::Gather:
+            case Role::Prepare:
+                m_betting = false;
+                break;
+            case Role::Turn:
+                m_turnOf = id == g.Timer6 ? 1 : id == g.Timer7 ? 2 : 3;
+                break;
+            default:
+                break;
         }
-        if (id == g.Timer25) {
-            if (before.seatsInDeal() < 1 || before.seatsInDeal() > 2)
-                fail("a showdown starts with " + std::to_string(before.seatsInDeal()) +
-                     " seats in the deal");
-            settleShowdown(before, after);
-            m_betting = false;
-        }
-        if (id == g.Timer4 || id == g.Timer9) m_betting = false;
 
         // The books: the money of the table changes only by what the rules create or remove.
         const std::int64_t created = after.created - before.created;
         const std::int64_t removed = created - (after.total() - before.total());
         // A seat is put out of the game by the steps that gather and deal the cards.
-        const bool dealing =
-            id == g.Timer9 ||
-            std::find(g.flightTimers.begin(), g.flightTimers.end(), id) != g.flightTimers.end();
         std::int64_t putOut = 0;
-        for (int s = 0; s < kSeats && dealing; ++s)
-            if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
-                putOut += before.money[s];
-        const bool oddDollar = id == g.Timer25 && m_lastSplit && before.bank % 2 != 0;
+        if (role == Role::Gather || role == Role::DealCard) {
+            for (int s = 0; s < kSeats; ++s)
+                if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
+                    putOut += before.money[s];
+        }
+        const bool oddDollar = role == Role::Showdown && m_lastSplit && before.bank % 2 != 0;
         if (removed != putOut + (oddDollar ? 1 : 0)) {
             std::ostringstream what;
             what << "the books do not balance: the table held " << before.total() << " $, then "
@@ -213,9 +260,6 @@ class GameRun {
             fail("kolvo is " + std::to_string(g.kolvo) + " while " +
                  std::to_string(after.seatsInDeal()) + " seats are in the deal");
 
-        if (id == g.Timer6) m_turnOf = 1;
-        if (id == g.Timer7) m_turnOf = 2;
-        if (id == g.Timer8) m_turnOf = 3;
         if (m_turnOf != 0 && !g.lastingStepUnderWay()) {
             const Control& label = g.wordLabel(m_turnOf);
             if (g.sl != 0 || label.visible ||
@@ -229,6 +273,7 @@ class GameRun {
         m_result.maxStake = std::max<std::int64_t>(m_result.maxStake, g.stav);
         for (Money m : after.money)
             m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, m);
+        m_prev = after;
     }
 
     void settleShowdown(const Snapshot& before, const Snapshot& after) {
@@ -275,38 +320,7 @@ class GameRun {
     bool m_betting = false;
     bool m_lastSplit = false;
     Seat m_turnOf = 0;
-};
-
-// A directory of the simulation's own for the files of one thread's games.
-class WorkDirectory {
-  public:
-    explicit WorkDirectory(int job) {
-        // In memory where the system offers it: the games' files are thrown away, and
-        // writing them to a disk (the game syncs every file it writes) would cost more than
-        // the games themselves.
-        std::error_code ec;
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-        m_path = base / ("trimba-sim-" + std::to_string(::getpid()) + "-" + std::to_string(job));
-        std::filesystem::create_directories(m_path);
-    }
-    ~WorkDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    // Empties the directory, so that every game starts without options or records.
-    const std::string& fresh() {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path, ec))
-            std::filesystem::remove_all(entry.path(), ec);
-        m_text = m_path.string();
-        return m_text;
-    }
-
-  private:
-    std::filesystem::path m_path;
-    std::string m_text;
+    std::vector<Role> m_roles;  // by timer id
 };
 
 }  // namespace
@@ -327,8 +341,8 @@ std::uint64_t gameSeed(std::uint64_t seed, int game) {
     return splitmix64(splitmix64(seed) ^ static_cast<std::uint64_t>(game));
 }
 
-GameResult playGame(std::uint64_t seed, int game, UserPolicy user, const std::string& directory) {
-    return GameRun(seed, game, user, directory).play();
+GameResult playGame(std::uint64_t seed, int game, UserPolicy user, FileStore& files) {
+    return GameRun(seed, game, user, files).play();
 }
 
 Summary simulate(const SimulateOptions& options) {
@@ -341,13 +355,15 @@ Summary simulate(const SimulateOptions& options) {
     std::mutex failureMutex;
     std::optional<SimulationFailure> failure;
 
-    auto worker = [&](int job) {
-        WorkDirectory dir(job);
+    auto worker = [&] {
+        // The games' files are thrown away: they stay in memory, empty at every game's start.
+        MemoryFiles files;
         for (;;) {
             const int g = next.fetch_add(1);
             if (g >= games || stop.load()) return;
             try {
-                results[g] = playGame(gameSeed(options.seed, g), g, options.user, dir.fresh());
+                files.clear();
+                results[g] = playGame(gameSeed(options.seed, g), g, options.user, files);
             } catch (const SimulationFailure& f) {
                 std::lock_guard lock(failureMutex);
                 if (!failure || f.game < failure->game) failure = f;
@@ -358,8 +374,8 @@ Summary simulate(const SimulateOptions& options) {
     };
     std::vector<std::thread> threads;
     for (int j = 1; j < jobs; ++j)
-        threads.emplace_back(worker, j);
-    worker(0);
+        threads.emplace_back(worker);
+    worker();
     for (auto& t : threads)
         t.join();
     if (failure) throw *failure;

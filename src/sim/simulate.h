@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/file_store.h"
 #include "sim/state_json.h"
 
 namespace trimba::sim {
@@ -56,9 +57,9 @@ class SimulationFailure : public std::runtime_error {
 // The seed of game number `game` (0-based) of a run seeded with `seed`.
 std::uint64_t gameSeed(std::uint64_t seed, int game);
 
-// Plays one whole game seeded with `seed`, its files in `directory`. Throws
-// SimulationFailure (with game number `game`) when a check breaks.
-GameResult playGame(std::uint64_t seed, int game, UserPolicy user, const std::string& directory);
+// Plays one whole game seeded with `seed`, its files in `files`. Throws SimulationFailure
+// (with game number `game`) when a check breaks.
+GameResult playGame(std::uint64_t seed, int game, UserPolicy user, FileStore& files);
 
 struct Summary {
     int games = 0;

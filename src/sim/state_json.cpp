@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "additions/table_additions.h"
 #include "table/game.h"
 
 namespace trimba::sim {
@@ -206,6 +207,19 @@ Json stateJson(Game& game, std::int64_t timeMs, const std::vector<std::string>& 
     state["surface"] = {{"color", vbColor(game.backColor)},
                         {"picture", game.picture == "wood" ? "wood" : "none"}};
     return state;
+}
+
+void addAdditions(Json& state, const TableAdditions& additions) {
+    Json& controls = state["controls"];
+    for (const auto& [name, c] : additions.labels(true)) {
+        controls[name] = {{"visible", c->visible},
+                          {"caption", c->caption},
+                          {"color", htmlColor(c->color)},
+                          {"left", c->left},
+                          {"top", c->top}};
+    }
+    const HistoryWindow& history = additions.historyWindow();
+    if (history.isOpen()) state["History"] = {{"controls", windowControls(history)}};
 }
 
 }  // namespace trimba::sim

@@ -14,7 +14,8 @@
 
 namespace trimba {
 class Game;
-}
+class TableAdditions;
+}  // namespace trimba
 
 namespace trimba::sim {
 
@@ -46,5 +47,9 @@ struct Pending {
 // The whole state object.
 Json stateJson(Game& game, std::int64_t timeMs, const std::vector<std::string>& windows,
                const Pending& modal, const std::vector<std::string>& sounds);
+
+// Adds what the additions show to a state object: the table's labels of the additions that
+// are switched on, among the controls, and the history window's controls while it is open.
+void addAdditions(Json& state, const TableAdditions& additions);
 
 }  // namespace trimba::sim

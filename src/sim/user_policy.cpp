@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/user_policy.h"
 
-#include <vector>
+#include <array>
 
 namespace trimba::sim {
 
@@ -13,9 +13,22 @@ bool ready(const Control& c) {
     return c.visible && c.enabled;
 }
 
+// A few actions, kept without a heap.
+struct Actions {
+    std::array<Action, 5> items{};
+    std::size_t count = 0;
+    void push_back(Action a) { items[count++] = a; }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    Action front() const { return items[0]; }
+    Action operator[](std::size_t i) const { return items[i]; }
+    const Action* begin() const { return items.data(); }
+    const Action* end() const { return items.data() + count; }
+};
+
 // The actions that the buttons offer now and that the game would not refuse.
-std::vector<Action> allowedActions(const Game& g) {
-    std::vector<Action> allowed;
+Actions allowedActions(const Game& g) {
+    Actions allowed;
     if (ready(g.Command1) && g.userMayOpen()) allowed.push_back(Action::Open);
     if (ready(g.Command3) && g.userMayCall()) allowed.push_back(Action::Call);
     if (ready(g.Command2) && g.userMayRaise(10)) allowed.push_back(Action::Raise10);
@@ -24,21 +37,21 @@ std::vector<Action> allowedActions(const Game& g) {
     return allowed;
 }
 
-bool contains(const std::vector<Action>& actions, Action a) {
+bool contains(const Actions& actions, Action a) {
     for (Action x : actions)
         if (x == a) return true;
     return false;
 }
 
 // Calls when it can, otherwise folds; opens when allowed after the third lap (or alone).
-Action callerChoice(const Game& g, const std::vector<Action>& allowed) {
+Action callerChoice(const Game& g, const Actions& allowed) {
     if (contains(allowed, Action::Open) && (g.kolvo == 1 || g.krug > 3)) return Action::Open;
     if (contains(allowed, Action::Call)) return Action::Call;
     if (contains(allowed, Action::Fold)) return Action::Fold;
     return allowed.front();
 }
 
-Action strategyChoice(const Game& g, const std::vector<Action>& allowed) {
+Action strategyChoice(const Game& g, const Actions& allowed) {
     Action wanted = Action::Call;
     switch (strategyWordForUser(g)) {
         case 2:
@@ -64,7 +77,7 @@ Action strategyChoice(const Game& g, const std::vector<Action>& allowed) {
 void actForUser(Game& g, UserPolicy policy, Random& random) {
     // A stake panel left open is closed first; the turn's buttons come back.
     if (g.Frame1.visible && ready(g.Command9)) g.click("Command9");
-    const std::vector<Action> allowed = allowedActions(g);
+    const Actions allowed = allowedActions(g);
     if (allowed.empty()) return;
     Action a = Action::Call;
     switch (policy) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
 #include <bitset>
 
 #include "table/game.h"
@@ -13,22 +14,28 @@ namespace {
 // Entries 2..42 of deckOrder: each drawn 1..42, and drawn again while an earlier entry holds
 // that number. Entry 1 was drawn by the upkeep tick.
 void shuffle(Game& g) {
-    std::bitset<43> used;
-    used.set(g.deckOrder[1]);
+    std::uint64_t used = std::uint64_t{1} << g.deckOrder[1];
     for (int i = 2; i <= 42; ++i) {
         int drawn = g.random().wholeUpTo(42);
-        while (used.test(drawn))
+        while ((used >> drawn) & 1)
             drawn = g.random().wholeUpTo(42);
-        used.set(drawn);
+        used |= std::uint64_t{1} << drawn;
         g.deckOrder[i] = static_cast<std::int16_t>(drawn);
     }
 }
 
 // The odd entries of deckOrder, in their order, are the start positions of the 21 codes.
 void selectOdd(Game& g) {
+    // Every entry is written to the next free place, which only an odd one keeps: no branch
+    // on a coin toss.
+    std::array<std::int16_t, 44> odd{};
+    int fill = 0;
     for (int i = 1; i <= 42; ++i) {
-        if (g.deckOrder[i] % 2 == 1) g.deck[++g.deckFill] = g.deckOrder[i];
+        odd[fill + 1] = g.deckOrder[i];
+        fill += g.deckOrder[i] & 1;
     }
+    for (int k = 1; k <= fill && g.deckFill < 21; ++k)
+        g.deck[++g.deckFill] = odd[k];
 }
 
 // The start position (1, 3, ..., 41) of a code in the code string, or 0.
@@ -56,11 +63,12 @@ void forceDeck(Game& g, const std::array<CardCode, 12>& codes) {
         if (!taken.test(p)) g.deck[++fill] = static_cast<std::int16_t>(p);
 }
 
-void takeAnte(Money& money, Money& bank) {
-    if (money > 9) {
-        money -= 10;
-        bank += 10;
-    }
+// True when the seat could pay.
+bool takeAnte(Money& money, Money& bank) {
+    if (money <= 9) return false;
+    money -= 10;
+    bank += 10;
+    return true;
 }
 
 }  // namespace
@@ -100,10 +108,12 @@ void Game::Timer1_Timer() {
     Timer24();
 
     bank = 0;
-    takeAnte(denc1, bank);
-    takeAnte(denc2, bank);
-    takeAnte(denc3, bank);
-    takeAnte(denmy, bank);
+    std::array<bool, kSeats> antePaid{};
+    antePaid[1] = takeAnte(denc1, bank);
+    antePaid[2] = takeAnte(denc2, bank);
+    antePaid[3] = takeAnte(denc3, bank);
+    antePaid[0] = takeAnte(denmy, bank);
+    m_observer->dealt(antePaid);
 }
 
 }  // namespace trimba

@@ -4,9 +4,8 @@
 #include "base/timing.h"
 #include "table/game.h"
 
-// The deal animation: twelve face-down cards fly from the deck pile to the seats, three passes
-// of four cards clockwise from Трус. Each card is one step; the first is made by the
-// end-of-game check, these are the other eleven.
+// The flight of a card from the deck pile to its seat, one move every few milliseconds, as a
+// lasting step (the deal cycle, deal_cycle.cpp, says which card flies when).
 
 namespace trimba {
 
@@ -14,15 +13,20 @@ namespace {
 
 constexpr int kDefaultStep = 200;
 
-// How many moves a card starting at (x, y) needs to land.
+// How many moves of `step` twips bring a coordinate from `from` to `to`, when each move
+// goes `toward` (-1 or +1) and stops at `to`: one move when it starts past `to`.
+int movesAlong(int from, int to, int step, int toward) {
+    const int distance = (to - from) * toward;
+    if (distance == 0) return 0;
+    if (distance < 0) return 1;
+    return (distance + step - 1) / step;
+}
+
+// How many moves a card starting at (x, y) needs to land (at least one).
 int movesToLand(int x, int y, const Game::Flight& flight) {
-    int moves = 0;
-    do {
-        x = std::max(x - flight.step, flight.tx);
-        if (flight.diagonal) y = std::min(y + flight.step, flight.ty);
-        ++moves;
-    } while (x != flight.tx || y != flight.ty);
-    return moves;
+    const int acrossX = movesAlong(x, flight.tx, flight.step, -1);
+    const int acrossY = flight.diagonal ? movesAlong(y, flight.ty, flight.step, +1) : 0;
+    return std::max({1, acrossX, acrossY});
 }
 
 }  // namespace
@@ -45,13 +49,18 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
 
 void Game::moveCardInFlight() {
     if (ended() || m_flight.card == nullptr) return;
-    do {
+    if (m_setup.showMoves) {
         X -= m_flight.step;
         if (m_flight.diagonal) Y += m_flight.step;
         if (X < m_flight.tx) X = m_flight.tx;
         if (Y > m_flight.ty) Y = m_flight.ty;
         ++m_flight.moves;
-    } while (!m_setup.showMoves && (X != m_flight.tx || Y != m_flight.ty));
+    } else {
+        // All the moves at once: the card lands.
+        m_flight.moves += movesToLand(X, Y, m_flight);
+        X = m_flight.tx;
+        if (m_flight.diagonal) Y = m_flight.ty;
+    }
     m_flight.card->left = X;
     m_flight.card->top = Y;
     if (X != m_flight.tx || Y != m_flight.ty) return;
@@ -73,36 +82,6 @@ void Game::cancelFlight() {
     m_flight.then = nullptr;
     X = kDealOrigin.left;
     Y = kDealOrigin.top;
-}
-
-void Game::flightStep(int order) {
-    const int timer = order + 8;  // order 2 is Timer10, order 12 is Timer20
-    m_scheduler.setInterval(flightTimers[timer], 0);
-    const bool last = order == 12;
-    if (last) m_scheduler.setEnabled(Timer28, true);
-
-    auto next = [this, order, last] {
-        if (last) {
-            m_scheduler.request(Timer1);
-            m_scheduler.setEnabled(Timer5, true);
-        } else {
-            m_scheduler.request(flightTimers[order + 9]);
-        }
-    };
-
-    const Seat seat = order % 4;  // 1 Трус, 2 Балбес, 3 Бывалый, 0 the user
-    const int k = (order - 1) / 4 + 1;
-    if (seat != 0 && money(seat) <= 9) {
-        // Out of money: no card, what is left is lost, and the seat is out of the deal.
-        m_scheduler.setEnabled(Timer28, false);
-        money(seat) = 0;
-        score[seat] = outOfDealMark(seat);
-        next();
-        return;
-    }
-    const CardPlace place = cardPlace(seat, k);
-    sou();
-    startFlight(card(seat, k), place.left, place.top, place.diagonal, next);
 }
 
 }  // namespace trimba

@@ -14,6 +14,12 @@ namespace trimba {
 
 namespace {
 
+// The observer of a game that has none: it hears nothing.
+TableObserver& noObserver() {
+    static TableObserver none;
+    return none;
+}
+
 // The face controls in the order the face lookup compares them; "hh" is held by k7.
 constexpr std::array<const char*, 21> kFaceOrder = {"ka", "hh", "k0", "kj", "kq", "kk", "ba",
                                                     "b0", "bj", "bq", "bk", "pa", "p0", "pj",
@@ -68,6 +74,7 @@ Control makeMenu(Text text) {
 Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup)
     : WindowModel("Form1"),
       m_platform(platform),
+      m_observer(&noObserver()),
       m_clock(clock),
       m_random(random),
       m_setup(std::move(setup)),
@@ -290,45 +297,6 @@ TimerId Game::addStep(const std::string& name, std::function<void()> fn, int int
         interval, enabled);
 }
 
-void Game::registerTimers() {
-    auto free = [this](const std::string& name, std::function<void()> fn, int interval,
-                       bool enabled) {
-        return m_scheduler.add(
-            name, TimerKind::Free,
-            [this, fn = std::move(fn)] {
-                if (!m_ended) fn();
-            },
-            interval, enabled);
-    };
-    Timer1 = addStep("Timer1", [this] { Timer1_Timer(); });
-    Timer4 = addStep("Timer4", [this] { Timer4_Timer(); });
-    Timer5 = addStep(
-        "Timer5", [this] { Timer5_Timer(); }, timing::kTurnController, false);
-    Timer6 = addStep("Timer6", [this] { opponentTurn(1); });
-    Timer7 = addStep("Timer7", [this] { opponentTurn(2); });
-    Timer8 = addStep("Timer8", [this] { opponentTurn(3); });
-    Timer9 = addStep("Timer9", [this] { Timer9_Timer(); });
-    for (int order = 2; order <= 12; ++order) {
-        const int number = order + 8;  // step 2 is Timer10, step 12 is Timer20
-        flightTimers[number] =
-            addStep("Timer" + std::to_string(number), [this, order] { flightStep(order); });
-    }
-    Timer25 = addStep("Timer25", [this] { Timer25_Timer(); });
-    Timer26 = free(
-        "Timer26", [this] { Timer26_Timer(); }, timing::kIconFrame, m_setup.decorations);
-    Timer27 = free(
-        "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
-    Timer28 = free(
-        "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
-    // The moves of a card in flight and the end of an opponent's pause. Their handlers are
-    // given once, so that a lasting step that begins while the previous one's handler is still
-    // on the stack (a modal opened by a command that waited for it) cannot swap them.
-    flightMove = free(
-        "flightMove", [this] { moveCardInFlight(); }, 0, true);
-    pauseEnd = free(
-        "pauseEnd", [this] { endOfPause(); }, 0, true);
-}
-
 void Game::command(std::function<void()> fn) {
     if (m_ended) return;
     if (lastingStepUnderWay()) {
@@ -373,9 +341,14 @@ void Game::endLastingStep() {
     drainPendingCommands();
 }
 
+void Game::setObserver(TableObserver* observer) {
+    m_observer = observer ? observer : &noObserver();
+}
+
 void Game::endProgram() {
     if (m_ended) return;
     m_ended = true;
+    m_observer->programEnds();
     m_platform.quit();
 }
 
@@ -390,7 +363,7 @@ void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
     for (Money* m : {&denc1, &denc2, &denc3}) {
         if (*m < 0) {
-            moneyCreated -= *m;
+            m_moneyCreated -= *m;
             *m = 0;
         }
     }
@@ -400,6 +373,7 @@ void Game::afterStep() {
     Image2[1].visible = denc1 > 0;
     Image2[2].visible = denc2 > 0;
     Image2[3].visible = denc3 > 0;
+    m_observer->afterStep();
 }
 
 Control& Game::wordLabel(Seat seat) {
@@ -429,7 +403,14 @@ Text Game::wordLabelCaption(Seat seat) {
 }
 
 void Game::sayWord(Seat seat) {
-    wordLabel(seat).caption = text(wordLabelCaption(seat)) + text(wordText(sl));
+    // Written into the label's own text, which keeps its storage from turn to turn.
+    std::string& said = wordLabel(seat).caption;
+    if (m_language == Language::Russian) {
+        said.assign(wordLabelCaption(seat).source);
+        said += wordText(sl).source;
+    } else {
+        said = text(wordLabelCaption(seat)) + text(wordText(sl));
+    }
 }
 
 Control& Game::card(Seat seat, int k) {
@@ -443,6 +424,18 @@ Control& Game::card(Seat seat, int k) {
         default:
             return pc1[k];
     }
+}
+
+const Control& Game::wordLabel(Seat seat) const {
+    return const_cast<Game*>(this)->wordLabel(seat);
+}
+
+const Control& Game::card(Seat seat, int k) const {
+    return const_cast<Game*>(this)->card(seat, k);
+}
+
+Money Game::money(Seat seat) const {
+    return const_cast<Game*>(this)->money(seat);
 }
 
 Money& Game::money(Seat seat) {
@@ -507,11 +500,8 @@ void Game::decorateOpenWindows() {
 }
 
 std::string Game::faceOf(const std::string& code) {
-    if (code.size() != 2) return {};
-    for (const char* face : kFaceOrder) {
-        if (code[0] == face[0] && code[1] == face[1]) return face;
-    }
-    return {};
+    // Every code of the deck has a face control of its own name.
+    return isCardCode(code) ? code : std::string();
 }
 
 bool Game::click(const std::string& name) {

@@ -19,12 +19,14 @@
 
 #include "base/clock.h"
 #include "base/control.h"
+#include "base/file_store.h"
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/scheduler.h"
 #include "base/types.h"
 #include "base/window_model.h"
 #include "table/table_layout.h"
+#include "table/table_observer.h"
 
 namespace trimba {
 
@@ -38,44 +40,51 @@ struct GameSetup {
     // window (simulations) a flight still takes as long, but the card is placed once, where
     // it lands: the game goes on exactly as it would.
     bool showMoves = true;
+    // Where the options and records files are kept; none: the files of `directory` on the disk.
+    FileStore* files = nullptr;
 };
 
+// Read this class in three parts: what the windows, drivers and tests call (public methods),
+// the table's state and controls (public fields, read and written by the rules of every
+// subsystem), and the game's own machinery (private: the procedures that the deal cycle's
+// timers and the buttons run, and how steps and commands are sequenced).
 class Game : public WindowModel {
   public:
     Game(Platform& platform, const Clock& clock, Random& random, GameSetup setup = {});
     ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // ---- Running the game -------------------------------------------------------------
     Scheduler& scheduler() { return m_scheduler; }
+    const Scheduler& scheduler() const { return m_scheduler; }
     const Clock& clock() const { return m_clock; }
     Random& random() { return m_random; }
     Platform& platform() { return m_platform; }
     const GameSetup& setup() const { return m_setup; }
     // The path of a file of the game's directory.
     std::string filePath(const std::string& name) const;
+    // The store that holds the game's files.
+    FileStore& files() const { return m_setup.files ? *m_setup.files : diskFiles(); }
 
     // Runs a user command (a click, a key, a menu command) now, or, while a lasting step is
     // under way, as soon as it ends.
     void command(std::function<void()> fn);
     // Queues a command to run after the step under way has returned (a key sent to the table).
     void queueCommand(std::function<void()> fn);
-    // Sends the key F2 to the table: the new-game command runs after the current step.
-    void sendF2();
-    // A lasting step (a card flight, an opponent's pause) begins or ends: meanwhile no other
-    // game step and no user command runs.
-    void beginLastingStep();
-    void endLastingStep();
     bool lastingStepUnderWay() const { return m_scheduler.stepsHeld(); }
     // True once the program has ended: nothing runs any more.
     bool ended() const { return m_ended; }
-    void endProgram();
 
     // What the upkeep and display ticks do around every dispatched step and command.
     void beforeStep();
     void afterStep();
+    // The parts beside the game that follow it (none: the default observer, which hears
+    // nothing). The observer must outlive the game or be replaced before it goes.
+    void setObserver(TableObserver* observer);
+    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
-
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
     void forceNextDeal(const std::array<CardCode, 12>& codes) { m_forcedDeal = codes; }
 
@@ -112,116 +121,70 @@ class Game : public WindowModel {
     // Rewrites the fixed texts of a window's controls in the game's language.
     void translate(WindowModel& window) const;
 
-    // ---- Start-up, new game, closing (table/start_up.cpp) -------------------------------
+    // ---- Start-up and the window (table/start_up.cpp) ---------------------------------
     void Form_Load();
     // The window became active; its height in twips decides the screen check.
     void Form_Activate(int windowHeightTwips);
+    // The command "Сдать карты": asks whether a new game begins.
     void start_Click();
-    void ext_Click();
-    void Form_Unload();
     // A mouse button was released over the table: true when the pop-up menu `game` opens.
     bool Form_MouseUp(bool rightButton);
-    void Timer4_Timer();
 
-    // ---- Deal (table/deal.cpp, table/deal_animation.cpp, showdown/end_of_game.cpp) --------
-    void Timer1_Timer();
-    void Timer9_Timer();
-    // Steps 2 to 12 of the deal animation: Timer10_Timer .. Timer20_Timer.
-    void flightStep(int order);
+    // ---- The deal (table/deal_cycle.cpp, table/deal_animation.cpp) ----------------------
     // Flies `card` from the deal origin to (tx, ty), one move every few milliseconds, as a
     // lasting step; `then` runs when it has arrived.
     void startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then);
-    // Stops a flight under way where it is (a new game); X and Y go back to the deal origin.
-    void cancelFlight();
-    // One move of the card in flight (the timer flightMove).
-    void moveCardInFlight();
+    // The card in flight (card is null when none flies) and the moves it has made.
+    struct Flight {
+        Control* card = nullptr;
+        int tx = 0, ty = 0;
+        bool diagonal = true;
+        std::function<void()> then;
+        int moves = 0;   // the moves made so far by the card in flight (or the last one)
+        int step = 200;  // twips per move of this flight
+    };
+    const Flight& flight() const { return m_flight; }
     // The face lookup: the picture name of a code's face control ("" when none matches).
     static std::string faceOf(const std::string& code);
+    // The timer of card n (2..12) of the deal: Timer10 .. Timer20.
+    TimerId cardTimer(int n) const { return m_cardTimers[static_cast<std::size_t>(n - 2)]; }
+    bool isCardTimer(TimerId id) const;
 
-    // ---- Hand points (hands/) ------------------------------------------------------------
-    // Not timers: the scoring procedures of the deal step, one a seat.
-    void Timer21();  // scores Трус's hand (or puts him out of the deal)
-    void Timer22();  // scores Балбес's hand (or puts him out of the deal)
-    void Timer23();  // scores Бывалый's hand (or puts him out of the deal)
-    void Timer24();  // scores the user's hand
-    // The seat leaves the deal: its out-of-the-deal mark, one seat fewer in the deal, and its
-    // cards back at the deal origin.
-    void leaveDeal(Seat seat);
-
-    // ---- Betting (table/turn_controller.cpp, table/user_actions.cpp, opponents/) ----------
+    // ---- Betting (table/turn_controller.cpp, table/user_actions.cpp) --------------------
+    // The turn controller's step (Timer5).
     void Timer5_Timer();
-    void Command3_Click();
-    void Command2_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Command1_Click();
-    // What the user's actions may do now; a refused action shows its message instead.
+    // Whether the game takes the user's action now; a refused action shows its message.
     bool userMayCall() const;
     bool userMayRaise(Money by) const;
     bool userMayOpen() const;
-    // Enables (or disables) the four action buttons: open, raise, call and fold.
-    void enableActionButtons(bool enabled);
-    // An action refused for lack of money: only the fold is left (open, raise and call off).
-    void leaveOnlyFold();
-    // Timer6_Timer, Timer7_Timer, Timer8_Timer: the turn step of seat 1, 2 or 3.
-    void opponentTurn(Seat seat);
-    // The end of an opponent's pause: the turn passes on and the controller resumes.
-    void endOfPause();
-    void Strategia1();
-    void Strategia2();
-    // Rewrites the six money labels with the amounts now held.
-    void rewriteMoneyLabels();
-    // Writes the money labels: all of them, or those whose amount changed since.
-    void showMoney(bool rewriteAll);
-
-    // ---- Showdown (showdown/) ------------------------------------------------------------
-    void Timer25_Timer();
 
     // ---- Records (records/) --------------------------------------------------------------
+    // Reads the records file into recordRows.
     void record1();
+    // Enters a won game into the records (asking the name) and writes the file.
     void saverec();
-    // Moves the rows below the new entry at `row` down by one place.
-    void saverec1(int row);
+    // Writes the records file.
     void save();
-    void rec_Click();
+    // The name entry keeps its text while the program runs.
+    Form5& nameEntry();
 
     // ---- Options and appearance (settings/) ------------------------------------------------
+    // Reads the options file (speed, card back, surface).
     void Timm();
     // Writes the options file; false when it could not be written.
     bool writeOptions();
-    void der_Click();
-    void green_Click();
-    void blue_Click();
-    void black_Click();
+    // The card back window's and the speed window's commands.
     void rub_Click();
     void speed_Click();
-    // Gives the table the picture and colour of the surface `ssh` (any other value: nothing).
-    void applySurface();
     // Gives the chosen back of com2(0) to the opponents' cards and the pile (and, when
     // `userCards` is set, to the user's cards).
     void spreadBack(bool userCards);
 
-    // ---- Sounds (settings/sounds.cpp) --------------------------------------------------
-    void sou();   // plays "1.dll": a click, a card dealt
-    void sou1();  // plays "2.dll": the user takes the pot or wins the game
-    void sou2();  // plays "3.dll": the start, the about and advertisement windows
-    void sou3();  // plays "4.dll": the user has lost the game
-    void sou5();  // plays "5.dll": two seats share the pot ("ТРИМБА")
-    void sou6();  // plays "6.dll": the rules window
-    void sou7();  // plays "7.dll": an opponent takes the pot
-
-    // ---- Clocks and decorations (settings/clocks.cpp) ----------------------------------
-    void Timer26_Timer();
-    void Timer27_Timer();
-    void Timer28_Timer();
-
     // ---- Information windows (settings/information_windows.cpp) ------------------------
-    void hghg_Click();
+    void hghg_Click();       // the command "Правила игры": the rules window
     void aboutMenu_Click();  // the command "О программе ..." (ывпаы): the about window
-    void Label7_Click();
-    void reklama_Click();
+    void Label7_Click();     // a click on the bottom strip's title: the about window
+    void reklama_Click();    // the command "Реклама": the advertisement window
 
     // ====================================================================================
     // The table state. Names are the game's own; each field says what it holds.
@@ -297,27 +260,30 @@ class Game : public WindowModel {
 
     // The word label of a seat (l_wm for seat 0) and its base caption.
     Control& wordLabel(Seat seat);
+    const Control& wordLabel(Seat seat) const;
     static Text wordLabelCaption(Seat seat);
     // The seat's word label says the word of `sl`.
     void sayWord(Seat seat);
     // The card control k (1..3) of a seat.
     Control& card(Seat seat, int k);
+    const Control& card(Seat seat, int k) const;
     // A seat's money field.
     Money& money(Seat seat);
-
-    // The name entry keeps its text while the program runs.
-    Form5& nameEntry();
+    Money money(Seat seat) const;
+    // Dollars the money display tick has added so far by raising negative money to 0 (a
+    // simulation's books account for them).
+    std::int64_t moneyCreated() const { return m_moneyCreated; }
 
     // ====================================================================================
     // The timers.
     // ====================================================================================
     TimerId Timer1, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer25, Timer26, Timer27,
         Timer28;
-    std::array<TimerId, 21> flightTimers{};  // Timer10 .. Timer20 at 10 .. 20
-    TimerId flightMove;                      // the moves of the card in flight
-    TimerId pauseEnd;                        // the end of an opponent's pause
+    TimerId flightMove;  // the moves of the card in flight
+    TimerId pauseEnd;    // the end of an opponent's pause
 
   private:
+    // ---- How the game is built and sequenced (table/game.cpp, table/deal_cycle.cpp) ------
     void registerControls();
     void registerTimers();
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
@@ -327,8 +293,110 @@ class Game : public WindowModel {
     // Runs the commands that waited for the table, once no step and no lasting step is under
     // way, until one of them begins a lasting step.
     void drainPendingCommands();
+    // Sends the key F2 to the table: the new-game command runs after the current step.
+    void sendF2();
+    // A lasting step (a card flight, an opponent's pause) begins or ends: meanwhile no other
+    // game step and no user command runs.
+    void beginLastingStep();
+    void endLastingStep();
+    void endProgram();
+
+    // ---- Start-up and closing (table/start_up.cpp) -----------------------------------------
+    void ext_Click();
+    void Form_Unload();
+
+    // ---- The deal cycle's steps (table/deal_cycle.cpp: the table of the whole cycle) -------
+    void Timer4_Timer();   // 1: deal preparation
+    void Timer9_Timer();   // 2: the cards gathered, the end-of-game check, card 1
+    void dealCard(int n);  // 2, 3: card n (1..12) flies to its seat (Timer10 .. Timer20)
+    void Timer1_Timer();   // 4: the shuffle, the hands scored, the antes (table/deal.cpp)
+    // 6: the turn step of seat 1, 2 or 3 (Timer6, Timer7, Timer8) and the end of its pause
+    // (opponents/opponent_turn.cpp).
+    void opponentTurn(Seat seat);
+    void endOfPause();
+    void Timer25_Timer();  // 7: the showdown (showdown/showdown.cpp)
+    // True when the game has ended before a deal (showdown/end_of_game.cpp): the user has won
+    // or lost, and the new-game question follows.
+    bool gameIsOver();
+    // Nothing that the interrupted deal had scheduled runs in the new game: its steps, its
+    // turn controller, a card in flight and an opponent's pause.
+    void stopDealCycle();
+    // Stops a flight under way where it is (a new game); X and Y go back to the deal origin.
+    void cancelFlight();
+    // One move of the card in flight (the timer flightMove).
+    void moveCardInFlight();
+
+    // ---- Hand points (hands/hand_points.cpp) -----------------------------------------------
+    // Not timers: the scoring procedures of the deal step, one a seat.
+    void Timer21();  // scores Трус's hand (or puts him out of the deal)
+    void Timer22();  // scores Балбес's hand (or puts him out of the deal)
+    void Timer23();  // scores Бывалый's hand (or puts him out of the deal)
+    void Timer24();  // scores the user's hand
+    // Scores one seat's hand; an opponent with less than 10 leaves the deal instead.
+    void scoreSeat(Seat seat);
+    // The seat leaves the deal: its out-of-the-deal mark, one seat fewer in the deal, and its
+    // cards back at the deal origin.
+    void leaveDeal(Seat seat);
+
+    // ---- The user's buttons (table/user_actions.cpp, showdown/opening_request.cpp) --------
+    void Command3_Click();   // "Поддерживаю": call
+    void Command2_Click();   // "Увеличиваю": opens the stake panel
+    void Command4_Click();   // "+10 $": raise by 10
+    void Command5_Click();   // "+20 $": raise by 20
+    void Command9_Click();   // "Отмена": closes the stake panel
+    void Command10_Click();  // "Пас": fold
+    void Command1_Click();   // "Вскрыться": open
+    // Enables (or disables) the four action buttons: open, raise, call and fold.
+    void enableActionButtons(bool enabled);
+    // An action refused for lack of money: only the fold is left (open, raise and call off).
+    void leaveOnlyFold();
+    // A raise by `by` dollars from the stake panel.
+    void raiseBy(Money by);
+    // The user's turn is over: Трус speaks next.
+    void passTurn();
+
+    // ---- The opponents' choice (opponents/strategies.cpp) ----------------------------------
+    void Strategia1();  // the simple strategy's word for the seat speaking now
+    void Strategia2();  // the main strategy's word for the seat speaking now
+
+    // ---- Money labels (table/money_labels.cpp) ---------------------------------------------
+    // Rewrites the six money labels with the amounts now held.
+    void rewriteMoneyLabels();
+    // Writes the money labels: all of them, or those whose amount changed since.
+    void showMoney(bool rewriteAll);
+
+    // ---- Records (records/) ------------------------------------------------------------------
+    // Moves the rows below the new entry at `row` down by one place.
+    void saverec1(int row);
+    void rec_Click();  // the command "Рекорды": the records window
+
+    // ---- Appearance (settings/table_surface.cpp) -------------------------------------------
+    void der_Click();    // the oak surface
+    void green_Click();  // the green cloth
+    void blue_Click();   // the blue cloth
+    void black_Click();  // the black cloth
+    // Gives the table the picture and colour of the surface `ssh` (any other value: nothing).
+    void applySurface();
+
+    // ---- Sounds (settings/sounds.cpp) ------------------------------------------------------
+    void sou();   // plays "1.dll": a click, a card dealt
+    void sou1();  // plays "2.dll": the user takes the pot or wins the game
+    void sou2();  // plays "3.dll": the start, the about and advertisement windows
+    void sou3();  // plays "4.dll": the user has lost the game
+    void sou5();  // plays "5.dll": two seats share the pot ("ТРИМБА")
+    void sou6();  // plays "6.dll": the rules window
+    void sou7();  // plays "7.dll": an opponent takes the pot
+
+    // ---- Clocks and decorations (settings/clocks.cpp) --------------------------------------
+    void Timer26_Timer();  // the icon animation's next frame
+    void Timer27_Timer();  // the wall clock and the date
+    void Timer28_Timer();  // the game clock
+
+    // Plays a sound file of the game's directory unless the sound is switched off.
+    void playSound(const char* fileName);
 
     Platform& m_platform;
+    TableObserver* m_observer;
     const Clock& m_clock;
     Random& m_random;
     GameSetup m_setup;
@@ -338,28 +406,17 @@ class Game : public WindowModel {
     bool m_ended = false;
     int m_pinnedDum = 0;
     // What the six money labels show now; none of them shows a value before the first tick.
+    static constexpr Money kNotShown = -2147483647 - 1;
     std::array<Money, 6> m_shownMoney{kNotShown, kNotShown, kNotShown,
                                       kNotShown, kNotShown, kNotShown};
-    static constexpr Money kNotShown = -2147483647 - 1;
     std::unique_ptr<Form5> m_form5;
-    std::vector<WindowModel*> m_openWindows;
     Language m_language = Language::Russian;
-
-  public:
-    // Set up by the deal step; the flight under way (see deal_animation.cpp).
-    std::optional<std::array<CardCode, 12>> m_forcedDeal;
-    struct Flight {
-        Control* card = nullptr;
-        int tx = 0, ty = 0;
-        bool diagonal = true;
-        std::function<void()> then;
-        int moves = 0;   // the moves made so far by the card in flight (or the last one)
-        int step = 200;  // twips per move of this flight
-    } m_flight;
-    Seat m_pausedSeat = 0;  // the opponent whose pause is under way
-    // Dollars the money display tick has added so far by raising negative money to 0 (a
-    // simulation's books account for them).
-    std::int64_t moneyCreated = 0;
+    std::vector<WindowModel*> m_openWindows;
+    std::array<TimerId, 11> m_cardTimers{};                // cards 2 .. 12 of the deal
+    std::optional<std::array<CardCode, 12>> m_forcedDeal;  // the next deal, set up in advance
+    Flight m_flight;                                       // the card in flight
+    Seat m_pausedSeat = 0;                                 // the opponent whose pause is under way
+    std::int64_t m_moneyCreated = 0;
 };
 
 }  // namespace trimba

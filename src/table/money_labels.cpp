@@ -11,15 +11,17 @@ void Game::rewriteMoneyLabels() {
 }
 
 void Game::showMoney(bool rewriteAll) {
-    const std::array<Money, 6> values = {bank, denmy, denc1, denc2, denc3, stav};
-    const std::array<Control*, 6> labels = {&l_bank,  &l_denmy, &l_denc1,
-                                            &l_denc2, &l_denc3, &l_stavka};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (rewriteAll || values[i] != m_shownMoney[i]) {
-            m_shownMoney[i] = values[i];
-            labels[i]->caption = formatMoney(values[i]);
-        }
-    }
+    auto show = [this, rewriteAll](std::size_t i, Money value, Control& label) {
+        if (!rewriteAll && value == m_shownMoney[i]) return;
+        m_shownMoney[i] = value;
+        formatMoneyInto(label.caption, value);
+    };
+    show(0, bank, l_bank);
+    show(1, denmy, l_denmy);
+    show(2, denc1, l_denc1);
+    show(3, denc2, l_denc2);
+    show(4, denc3, l_denc3);
+    show(5, stav, l_stavka);
 }
 
 }  // namespace trimba

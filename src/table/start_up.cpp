@@ -2,8 +2,7 @@
 #include "settings/information_windows.h"
 #include "table/game.h"
 
-// Start-up, the screen check, a new game, the two ways out, the pop-up menu, and the
-// preparation of every deal.
+// Start-up, the screen check, a new game, the two ways out and the pop-up menu.
 
 namespace trimba {
 
@@ -24,25 +23,15 @@ void startClock(Game& g) {
     g.scheduler().setEnabled(g.Timer28, true);
 }
 
-// Nothing that the interrupted deal had scheduled runs in the new game: its steps, its
-// turn controller, a card in flight and an opponent's pause.
-void cancelPendingSteps(Game& g) {
-    Scheduler& s = g.scheduler();
-    s.setEnabled(g.Timer5, false);
-    for (TimerId t : {g.Timer1, g.Timer6, g.Timer7, g.Timer8, g.Timer9, g.Timer25, g.pauseEnd})
-        s.setInterval(t, 0);
-    for (int n = 10; n <= 20; ++n)
-        s.setInterval(g.flightTimers[n], 0);
-    g.cancelFlight();
-    if (g.lastingStepUnderWay()) g.endLastingStep();
-}
-
 }  // namespace
 
 void Game::Form_Load() {
     sou2();
-    frmSplash splash(*this);
-    showModal(splash);
+    if (m_observer->showSplash()) {
+        frmSplash splash(*this);
+        showModal(splash);
+    }
+    m_observer->gameBegins();
     record1();
     Timm();
     beginGame(*this);
@@ -76,7 +65,8 @@ void Game::start_Click() {
         if (denmy < 10 || denc1 < 10 || denc2 < 10 || denc3 < 10) Form_Unload();
         return;
     }
-    cancelPendingSteps(*this);
+    stopDealCycle();
+    m_observer->gameBegins();
     beginGame(*this);
     rewriteMoneyLabels();
     rub.enabled = true;
@@ -96,26 +86,6 @@ void Game::Form_Unload() {
 
 bool Game::Form_MouseUp(bool rightButton) {
     return rightButton;
-}
-
-void Game::Timer4_Timer() {
-    m_scheduler.setEnabled(Timer5, false);
-    m_scheduler.setInterval(Timer4, 0);
-    m_scheduler.setInterval(Timer25, 0);
-    rub.enabled = true;
-    enableActionButtons(false);
-    l_wm.visible = false;
-    Frame1.visible = false;
-    Shape2.visible = false;
-    for (Seat seat = 1; seat < kSeats; ++seat) {
-        wordLabel(seat).visible = false;
-        wordLabel(seat).caption = text(wordLabelCaption(seat));
-    }
-    krug = 0;
-    stav = 10;
-    bank = 0;
-    xod1 = xod;
-    m_scheduler.request(Timer9);
 }
 
 }  // namespace trimba

@@ -21,6 +21,7 @@ void Game::Timer5_Timer() {
         } else {
             slovo = "Вскрываюсь.";
             sl = 4;
+            m_observer->spoke(s, sl, slovo, 0);
             m_scheduler.request(Timer25);
         }
         return;

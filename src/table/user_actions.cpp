@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "opponents/strategies.h"
 #include "table/game.h"
 
 // What the user's action buttons do: call, raise by 10 or 20 through the stake panel, cancel
@@ -10,29 +11,30 @@ namespace trimba {
 namespace {
 
 constexpr Text kWrongStake = TRIMBA_TEXT("Messages", "Ставка неверна");
-// The user's turn is over: Трус speaks next.
-void passTurn(Game& g) {
-    g.xod = 1;
-    g.scheduler().setEnabled(g.Timer5, true);
-}
-
-// A raise by `by` dollars from the stake panel.
-void raise(Game& g, Money by) {
-    if (!g.userMayRaise(by)) {
-        g.messageBox(TRIMBA_TEXT("Messages", "У Вас мало денег."), kWrongStake, MsgButtons::Ok,
-                     MsgIcon::Critical);
-        return;
-    }
-    g.stav += by;
-    g.bank += g.stav;
-    g.denmy -= g.stav;
-    g.Frame1.visible = false;
-    g.Shape2.visible = false;
-    g.l_wm.visible = false;
-    passTurn(g);
-}
 
 }  // namespace
+
+void Game::passTurn() {
+    xod = 1;
+    m_scheduler.setEnabled(Timer5, true);
+}
+
+void Game::raiseBy(Money by) {
+    if (!userMayRaise(by)) {
+        messageBox(TRIMBA_TEXT("Messages", "У Вас мало денег."), kWrongStake, MsgButtons::Ok,
+                   MsgIcon::Critical);
+        return;
+    }
+    stav += by;
+    bank += stav;
+    denmy -= stav;
+    const int word = by == 10 ? kRaise10 : kRaise20;
+    m_observer->spoke(0, word, wordFor(word), stav);
+    Frame1.visible = false;
+    Shape2.visible = false;
+    l_wm.visible = false;
+    passTurn();
+}
 
 bool Game::userMayCall() const {
     return stav <= denmy;
@@ -63,9 +65,10 @@ void Game::Command3_Click() {
     }
     bank += stav;
     denmy -= stav;
+    m_observer->spoke(0, kCall, wordFor(kCall), stav);
     enableActionButtons(false);
     l_wm.visible = false;
-    passTurn(*this);
+    passTurn();
 }
 
 void Game::Command2_Click() {
@@ -75,11 +78,11 @@ void Game::Command2_Click() {
 }
 
 void Game::Command4_Click() {
-    raise(*this, 10);
+    raiseBy(10);
 }
 
 void Game::Command5_Click() {
-    raise(*this, 20);
+    raiseBy(20);
 }
 
 void Game::Command9_Click() {
@@ -91,8 +94,9 @@ void Game::Command9_Click() {
 void Game::Command10_Click() {
     enableActionButtons(false);
     leaveDeal(0);
+    m_observer->spoke(0, kFold, wordFor(kFold), 0);
     l_wm.visible = false;
-    passTurn(*this);
+    passTurn();
 }
 
 }  // namespace trimba

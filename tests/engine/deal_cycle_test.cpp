@@ -51,10 +51,10 @@ struct DealTable {
         bool flying = false;
         t.runUntil(
             [&] {
-                if (g.m_flight.card == c) flying = true;
-                if (flying && g.m_flight.moves > static_cast<int>(path.size()))
+                if (g.flight().card == c) flying = true;
+                if (flying && g.flight().moves > static_cast<int>(path.size()))
                     path.emplace_back(c->left, c->top);
-                return flying && g.m_flight.card != c;
+                return flying && g.flight().card != c;
             },
             20000);
         return path;

@@ -156,7 +156,7 @@ TEST(EndOfGame, TheGameGoesOnWhileTheUserCanPayTheAnte) {
         d.t.platform().sounds.clear();
         d.s.request(g.Timer4);
         // The clock display stands still while a seat without money is skipped.
-        ASSERT_TRUE(d.t.runUntil([&] { return g.m_flight.card == &g.com2[1]; }, 20000));
+        ASSERT_TRUE(d.t.runUntil([&] { return g.flight().card == &g.com2[1]; }, 20000));
         EXPECT_EQ(d.s.enabled(g.Timer28), c.out == 0);
         ASSERT_TRUE(d.runDeal());
         EXPECT_TRUE(d.t.platform().boxes.empty());
@@ -241,9 +241,9 @@ TEST(NewGame, NothingOfTheInterruptedDealRunsInTheNewOne) {
     };
     const Case cases[] = {
         {"the user's first card in the air",
-         [](Game& g) { return g.m_flight.card == &g.pc1[1] && g.m_flight.moves == 10; }, 4},
-        {"the next flight asked for",
-         [](Game& g) { return g.scheduler().armed(g.flightTimers[13]); }, 4},
+         [](Game& g) { return g.flight().card == &g.pc1[1] && g.flight().moves == 10; }, 4},
+        {"the next flight asked for", [](Game& g) { return g.scheduler().armed(g.cardTimer(5)); },
+         4},
         {"the deal step asked for", [](Game& g) { return g.scheduler().armed(g.Timer1); }, 12},
         {"an opponent's pause under way",
          [](Game& g) {
@@ -289,11 +289,11 @@ TEST(NewGame, F2PressedDuringAFlightWaitsForItAndThenCancelsTheRest) {
     Game& g = d.g;
     auto& platform = d.t.platform();
     d.start();
-    ASSERT_TRUE(d.t.runUntil([&] { return g.m_flight.card == &g.com3[1]; }));
+    ASSERT_TRUE(d.t.runUntil([&] { return g.flight().card == &g.com3[1]; }));
     // While the question is open the deal goes on: the user's first card flies.
     platform.onMessageBox = [&](const MessageBoxRequest&) {
         EXPECT_FALSE(g.lastingStepUnderWay());
-        d.t.runUntil([&] { return g.m_flight.card == &g.pc1[1] && g.m_flight.moves == 5; });
+        d.t.runUntil([&] { return g.flight().card == &g.pc1[1] && g.flight().moves == 5; });
     };
     platform.answers = {MsgAnswer::Yes};
     ASSERT_TRUE(g.key("F2"));

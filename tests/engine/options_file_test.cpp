@@ -142,9 +142,13 @@ TEST(OptionsFile, AWriteThatFailsLeavesTheOldFileWhole) {
     }
     testing::TestTable t;
     t.dir().write("option.dll", " 1 \r\n 1 \r\n 75 \r\n");
-    fs::create_directory(t.dir().path() / "option.dll.tmp");
-    EXPECT_FALSE(t.game().writeOptions());
+    {
+        const testing::DiskFull full;
+        EXPECT_FALSE(t.game().writeOptions());
+    }
     EXPECT_EQ(t.dir().read("option.dll"), " 1 \r\n 1 \r\n 75 \r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.dir().path()), fs::directory_iterator()),
+              1);  // no temporary file left behind
 }
 
 TEST(OptionsFile, AReadOnlyFileIsNotReplaced) {

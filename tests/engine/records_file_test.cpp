@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,9 +217,10 @@ TEST_F(RecordsFile, AFolderOfThatNameIsNeitherReadNorReplaced) {
 // A missing file that cannot be made leaves the records empty: no win enters them, and
 // nothing is shown.
 TEST_F(RecordsFile, WhenThePresetsCannotBeWrittenTheRecordsStayEmpty) {
-    // The temporary file of the write cannot be made: it is a folder.
-    fs::create_directory(t.dir().path() / "trimba2.dll.tmp");
-    win("00:25:13");
+    {
+        const testing::DiskFull full;
+        win("00:25:13");
+    }
     EXPECT_FALSE(fs::exists(t.dir().path() / "trimba2.dll"));
     EXPECT_TRUE(t.platform().windows.empty());
     EXPECT_TRUE(t.platform().boxes.empty());
@@ -242,6 +244,7 @@ TEST_F(RecordsFile, AFailedWriteSaysSoAndKeepsTheOldFile) {
         std::function<void(testing::TempDir&)> mend;
     };
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    std::optional<testing::DiskFull> full;
     const std::vector<Case> cases = {
         {"a folder of that name", false,
          [](testing::TempDir& d) {
@@ -249,9 +252,8 @@ TEST_F(RecordsFile, AFailedWriteSaysSoAndKeepsTheOldFile) {
              fs::create_directory(d.path() / "trimba2.dll");
          },
          [](testing::TempDir&) {}},
-        {"the temporary file cannot be made", false,
-         [](testing::TempDir& d) { fs::create_directory(d.path() / "trimba2.dll.tmp"); },
-         [](testing::TempDir&) {}},
+        {"a full disk", false, [&full](testing::TempDir&) { full.emplace(); },
+         [&full](testing::TempDir&) { full.reset(); }},
         {"a read-only file", true,
          [](testing::TempDir& d) {
              fs::permissions(d.path() / "trimba2.dll", fs::perms::owner_read);

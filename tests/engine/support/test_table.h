@@ -31,6 +31,20 @@ class TempDir {
     std::filesystem::path m_path;
 };
 
+// A full disk for the life of the object: files of this process cannot grow beyond `bytes`
+// (the limit holds for root too).
+class DiskFull {
+  public:
+    explicit DiskFull(std::uint64_t bytes = 0);
+    ~DiskFull();
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+  private:
+    std::uint64_t m_previousSoft = 0;
+    void (*m_previousHandler)(int) = nullptr;
+};
+
 class TestTable {
   public:
     explicit TestTable(std::uint64_t seed = 1, bool decorations = true, bool showMoves = true);

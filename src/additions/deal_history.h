@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The deals of the current game as the user saw them: each seat's cards and points (an
+// opponent's only once the deal was opened), every word said and every payment in order,
+// the pot and the result.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/types.h"
+
+namespace trimba {
+
+inline constexpr const char* kSeatNames[kSeats] = {"Вы", "Трус", "Балбес", "Бывалый"};
+
+struct HistoryEvent {
+    Seat seat = 0;
+    std::string text;  // "анте", a word, or what the seat received
+    Money amount = 0;  // what the seat paid into the pot, or received from it
+    bool received = false;
+};
+
+struct DealRecord {
+    int number = 0;  // the deal's number in the game, 1 the first
+    // Each seat's three codes and points, empty and -1 while the user cannot see them.
+    std::array<std::array<CardCode, 3>, kSeats> cards{};
+    std::array<int, kSeats> points{-1, -1, -1, -1};
+    std::array<bool, kSeats> dealtIn{};  // the seat paid its ante and took part
+    std::vector<HistoryEvent> events;
+    Money pot = 0;       // the pot when the cards were opened
+    std::string result;  // the result's text, empty until the deal was opened
+    bool opened = false;
+};
+
+class DealHistory {
+  public:
+    // A new game: the history starts empty.
+    void clear() { m_deals.clear(); }
+    // A deal was dealt: the user's cards and points, and who paid the ante of `ante`.
+    void dealt(const std::array<CardCode, 3>& userCards, int userPoints,
+               const std::array<bool, kSeats>& antePaid, Money ante);
+    void spoke(Seat seat, const std::string& text, Money paid);
+    // The cards were opened: every seat's cards (their points follow), the pot and the
+    // result text.
+    void opened(const std::array<std::array<CardCode, 3>, kSeats>& cards, Money pot,
+                const std::string& result);
+    void received(Seat seat, Money amount);
+
+    // The deals, the first dealt first.
+    const std::vector<DealRecord>& deals() const { return m_deals; }
+    // The history as lines of text, the newest deal first.
+    std::vector<std::string> lines() const;
+
+  private:
+    DealRecord* current() { return m_deals.empty() ? nullptr : &m_deals.back(); }
+    std::vector<DealRecord> m_deals;
+};
+
+// A card as the history writes it: "Т♣", "10♦", "Д♠", "К♥", "В♣", "Джокер".
+std::string cardName(const CardCode& code);
+
+}  // namespace trimba

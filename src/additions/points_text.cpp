@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "additions/points_text.h"
+
+#include <map>
+
+#include "hands/hand_points.h"
+
+namespace trimba {
+
+const char* russianPlural(long long n, const char* one, const char* few, const char* many) {
+    const long long last2 = (n < 0 ? -n : n) % 100;
+    const long long last = last2 % 10;
+    if (last2 >= 11 && last2 <= 14) return many;
+    if (last == 1) return one;
+    if (last >= 2 && last <= 4) return few;
+    return many;
+}
+
+std::string pointsText(int points) {
+    return std::to_string(points) + " " + russianPlural(points, "очко", "очка", "очков");
+}
+
+const std::vector<HandKind>& handKinds() {
+    static const std::vector<HandKind> kinds = {
+        {10, "Три разные масти, без туза и джокера", {"b0", "pk", "cj"}},
+        {10, "Пара не тузов, без туза и джокера", {"pj", "cj", "bq"}},
+        {11, "Три разные масти, среди них туз", {"ba", "kj", "c0"}},
+        {20, "Две карты одной масти без туза", {"pq", "p0", "ck"}},
+        {21, "Две карты одной масти, одна из них туз", {"ca", "cj", "k0"}},
+        {21, "Джокер и карты не тузы разных мастей", {"hh", "b0", "pq"}},
+        {22, "Два туза", {"pa", "ca", "bj"}},
+        {22, "Джокер и туз", {"hh", "ba", "kq"}},
+        {30, "Три карты одного достоинства, не тузы", {"kj", "bj", "pj"}},
+        {30, "Три карты одной масти без туза", {"bk", "bq", "b0"}},
+        {31, "Три карты одной масти с тузом", {"pa", "pj", "pk"}},
+        {31, "Джокер и две карты одной масти без туза", {"hh", "cq", "c0"}},
+        {31, "Джокер и пара не тузов", {"hh", "k0", "p0"}},
+        {32, "Джокер и две карты одной масти, одна из них туз", {"hh", "ba", "b0"}},
+        {33, "Три туза", {"ka", "pa", "ba"}},
+        {33, "Джокер и два туза", {"hh", "ka", "ca"}},
+    };
+    return kinds;
+}
+
+int handsWorth(int points) {
+    static const std::map<int, int> counts = [] {
+        std::map<int, int> c;
+        for (int a = 1; a <= 41; a += 2)
+            for (int b = a + 2; b <= 41; b += 2)
+                for (int d = b + 2; d <= 41; d += 2) {
+                    auto code = [](int p) { return std::string(kCardString + p - 1, 2); };
+                    ++c[handPoints(code(a), code(b), code(d))];
+                }
+        return c;
+    }();
+    auto it = counts.find(points);
+    return it == counts.end() ? 0 : it->second;
+}
+
+}  // namespace trimba
