@@ -572,6 +572,10 @@ bool Game::key(const std::string& keyName) {
     if (keyName.rfind("Alt+", 0) == 0) {
         // The accelerator: the letter after "&" in a visible button's caption.
         const std::string letter = keyName.substr(4);
+        // The stake panel's raises have no letter of their own: the window underlines the
+        // first digit of "+10 $" and "+20 $", which no other accelerator of the table uses.
+        if (letter == "1") return click("Command4");
+        if (letter == "2") return click("Command5");
         const std::pair<Control*, const char*> buttons[] = {{&Command3, "Command3"},
                                                             {&Command2, "Command2"},
                                                             {&Command10, "Command10"},

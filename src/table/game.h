@@ -105,7 +105,8 @@ class Game : public WindowModel {
     // Form1 as a window model: a click on a control or a menu command by its name.
     bool click(const std::string& control) override;
     bool menu(const std::string& command);
-    // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
+    // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...; "Alt+1" and
+    // "Alt+2" press the stake panel's "+10 $" and "+20 $"); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
         command([this] { Form_Unload(); });
