@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders every modal window of the game into PNG files, for looking at the windows without
-// playing up to them: window_shots OUTDIR. Run with QT_QPA_PLATFORM=offscreen, and with
-// QT_SCALE_FACTOR=2 for the pictures of a screen at twice the density.
+// Renders every window of the game into PNG files, for looking at the windows without playing
+// up to them: the table at its start and in the middle of a deal, and every modal window:
+// window_shots OUTDIR. Every run draws the same pictures, so that two builds can be compared
+// pixel by pixel. Run with QT_QPA_PLATFORM=offscreen, and with QT_SCALE_FACTOR=2 for the
+// pictures of a screen at twice the density.
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include "table/game.h"
 #include "windows/fonts.h"
 #include "windows/modal_views.h"
+#include "windows/table_app.h"
 #include "windows/window_views.h"
 
 namespace {
@@ -38,6 +41,14 @@ class QuietPlatform final : public Platform {
     void quit() override {}
 };
 
+bool save(QWidget& widget, const QString& file) {
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    const bool saved = widget.grab().save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
+    return saved;
+}
+
 bool shoot(WindowModel& window, Game& game, const QString& file) {
     const ModalViewMaker* maker = findModalView(window.name());
     if (!maker) {
@@ -48,13 +59,52 @@ bool shoot(WindowModel& window, Game& game, const QString& file) {
     window.decorate(game.iconFrame, game.Lbl_time.caption, game.Lbl_date.caption);
     std::unique_ptr<QDialog> view = (*maker)(window, game, nullptr);
     view->show();
-    for (int k = 0; k < 5; ++k)
-        QApplication::processEvents();
-    const bool saved = view->grab().save(file);
+    const bool saved = save(*view, file);
     view->hide();
     window.close();
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
     return saved;
+}
+
+// The table window as the game starts, then in the middle of a deal on the wood: cards dealt,
+// the user to act with the stake panel open, an opponent's word shown.
+bool shootTable(const QString& dir) {
+    VirtualClock clock;
+    Random random(1);
+    QTemporaryDir files;
+    TableApp app(clock, random, GameSetup{files.path().toStdString(), false});
+    Game& game = app.game();
+    TableWindow& window = app.window();
+    window.show();
+    window.refresh();
+    bool ok = save(window, dir + "/Form1-start.png");
+
+    game.picture = "wood";
+    const char* faces[] = {"ka", "c0", "hh"};
+    for (int k = 1; k <= 3; ++k) {
+        Control& mine = game.card(0, k);
+        mine.left = 3120 + 1200 * k;
+        mine.top = 6000;
+        mine.picture = faces[k - 1];
+        for (Seat seat = 1; seat < kSeats; ++seat) {
+            Control& theirs = game.card(seat, k);
+            theirs.left = 840 + 3480 * (seat - 1) + 1200 * (k - 1);
+            theirs.top = seat == 2 ? 720 : 3360;
+            theirs.picture = "back3";
+        }
+    }
+    for (Control* b : {&game.Command1, &game.Command2, &game.Command3, &game.Command10})
+        b->enabled = true;
+    game.Frame1.visible = true;
+    game.Shape2.visible = true;
+    game.l_wm.visible = true;
+    game.l_w1.visible = true;
+    game.l_bank.caption = "70 $";
+    game.Lbl_time.caption = "10:00:00";
+    game.Lbl_date.caption = "01.01.2026";
+    window.refresh();
+    ok &= save(window, dir + "/Form1-deal.png");
+    window.hide();
+    return ok;
 }
 
 }  // namespace
@@ -82,7 +132,7 @@ int main(int argc, char** argv) {
     game.Lbl_time.caption = "10:00:00";
     game.Lbl_date.caption = "01.01.2026";
 
-    bool ok = true;
+    bool ok = shootTable(dir);
     const auto path = [&](const char* name) { return dir + "/" + name + ".png"; };
     {
         Form2 w(game);

@@ -9,6 +9,7 @@
 #include "base/timing.h"
 #include "opponents/strategies.h"
 #include "records/name_entry_window.h"
+#include "table/menu_shortcuts.h"
 
 namespace trimba {
 
@@ -560,13 +561,8 @@ bool Game::menu(const std::string& name) {
 }
 
 bool Game::key(const std::string& keyName) {
-    static const std::pair<const char*, const char*> shortcuts[] = {
-        {"F1", "hghg"},      {"F2", "start"},   {"F3", "rec"},       {"F4", "speed"},
-        {"F5", "ывпаы"},     {"Ctrl+D", "der"}, {"Ctrl+G", "green"}, {"Ctrl+B", "blue"},
-        {"Ctrl+C", "black"}, {"Ctrl+R", "rub"}, {"Ctrl+Q", "ext"},
-    };
-    for (const auto& [k, menuName] : shortcuts) {
-        if (keyName == k) return menu(menuName);
+    for (const MenuShortcut& s : kMenuShortcuts) {
+        if (keyName == s.key) return menu(std::string(s.command));
     }
     if (keyName == "Enter") return click("Command3");  // the default button
     if (keyName.rfind("Alt+", 0) == 0) {

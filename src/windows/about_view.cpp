@@ -2,6 +2,7 @@
 // The about window Form8 on the screen.
 
 #include "settings/information_windows.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 

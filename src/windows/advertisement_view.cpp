@@ -3,6 +3,7 @@
 
 #include "settings/information_windows.h"
 #include "windows/art/pictures.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -29,22 +30,20 @@ class AdvertisementView final : public ModelDialog {
         label("Label4", LabelStyle(timesFont(15.75, true)));
         label("Label3", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop, true));
         button("Command1", sansFont(8.25, true))->setDefault(true);
-        onRefresh([this] {
-            setBackground(QColor(0xF0, 0xF0, 0xF0), m_form.picture);
-            setCursorFrame(m_form.cursorFrame);
-            // The window icon follows the animation too.
-            if (m_form.cursorFrame != m_iconFrame) {
-                m_iconFrame = m_form.cursorFrame;
-                const QPixmap icon = art::picture(m_iconFrame, QSize(32, 32), devicePixelRatioF());
-                if (!icon.isNull()) setWindowIcon(QIcon(icon));
-            }
-        });
+        bindBackground([] { return QColor(0xF0, 0xF0, 0xF0); }, [this] { return m_form.picture; });
+        bindCursor([this] { return m_form.cursorFrame; });
+        // The window icon follows the animation too.
+        bindings().watch([this] { return m_form.cursorFrame; },
+                         [this](const std::string& frame) {
+                             const QPixmap icon =
+                                 art::picture(frame, QSize(32, 32), devicePixelRatioF());
+                             if (!icon.isNull()) setWindowIcon(QIcon(icon));
+                         });
         refresh();
     }
 
   private:
     Form4& m_form;
-    std::string m_iconFrame;
 };
 
 }  // namespace

@@ -18,10 +18,9 @@ class CardBackView final : public ModelDialog {
             shape("Shape" + std::to_string(n), ShapeStyle{});
         for (int n = 1; n <= 6; ++n)
             picture("Image" + std::to_string(n), true)->setCursor(art::cursor("hand"));
-        onRefresh([this] {
-            setBackground(colorOf(m_form.backColor), m_form.picture);
-            setCursorFrame(m_form.cursor);
-        });
+        bindBackground([this] { return colorOf(m_form.backColor); },
+                       [this] { return m_form.picture; });
+        bindCursor([this] { return m_form.cursor; });
         refresh();
     }
 

@@ -2,6 +2,7 @@
 #include "windows/fonts.h"
 
 #include <QApplication>
+#include <cmath>
 
 namespace trimba {
 
@@ -15,6 +16,15 @@ void installFonts() {
     font.setFamilies({QStringLiteral("MS Sans Serif")});
     font.setStyleHint(QFont::SansSerif, kPlainText);
     QApplication::setFont(font);
+}
+
+QFont windowFont(const char* family, double points, bool bold, bool underline) {
+    QFont f(QString::fromUtf8(family));
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | kPlainText));
+    return f;
 }
 
 }  // namespace trimba

@@ -18,4 +18,15 @@ inline constexpr QFont::StyleStrategy kPlainText = QFont::PreferNoShaping;
 // desktop asks for. Call it once, after the QApplication is made.
 void installFonts();
 
+// The font of every text of the windows: a family the windows name, at a size in points as
+// a 96 dpi screen shows it. The size is kept in pixels, as the windows' layout is: a text
+// fills its place on every screen, and device pixel scaling keeps it sharp.
+QFont windowFont(const char* family, double points, bool bold = false, bool underline = false);
+inline QFont timesFont(double points, bool bold = false, bool underline = false) {
+    return windowFont("Times New Roman", points, bold, underline);
+}
+inline QFont sansFont(double points, bool bold = false) {
+    return windowFont("MS Sans Serif", points, bold);
+}
+
 }  // namespace trimba

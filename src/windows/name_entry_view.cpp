@@ -6,6 +6,8 @@
 
 #include "records/name_entry_window.h"
 #include "windows/art/pictures.h"
+#include "windows/fonts.h"
+#include "windows/twips.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -30,7 +32,7 @@ class NameEntryView final : public ModelDialog {
         m_text->setFont(timesFont(11.25, true));
         m_text->setToolTip(QStringLiteral("Введите своё Имя"));
         m_text->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF00; color: black; }"));
-        m_text->setGeometry(rectOf(form.Text1));
+        m_text->setGeometry(controlRect(form.Text1));
         m_text->setText(QString::fromStdString(form.Text1.caption));
         connect(m_text, &QLineEdit::textEdited, this, [this](const QString& text) {
             // The model keeps only what the records file can hold.
@@ -47,11 +49,13 @@ class NameEntryView final : public ModelDialog {
             if (m_form.isOpen()) takeFocus();
         });
 
-        onRefresh([this] {
-            setBackground(QColor(0xF0, 0xF0, 0xF0), m_form.picture);
-            const QString text = QString::fromStdString(m_form.Text1.caption);
-            if (m_text->text() != text) m_text->setText(text);
-        });
+        bindBackground([] { return QColor(0xF0, 0xF0, 0xF0); }, [this] { return m_form.picture; });
+        // The field shows the name as the model keeps it, whatever was typed into it.
+        bindings().watch([this] { return m_form.Text1.caption; },
+                         [this](const std::string& caption) {
+                             const QString text = QString::fromStdString(caption);
+                             if (m_text->text() != text) m_text->setText(text);
+                         });
         onShown([this] { takeFocus(); });
         refresh();
         takeFocus();

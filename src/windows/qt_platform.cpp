@@ -3,18 +3,16 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
-#include <QVBoxLayout>
 
 #include "table/game.h"
 #include "windows/modal_views.h"
 #include "windows/scheduler_driver.h"
 #include "windows/sound_player.h"
+#include "windows/view_kit.h"
 
 namespace trimba {
 
@@ -86,7 +84,19 @@ void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
 }
 
 void QtPlatform::beforeNestedLoop() {
+    refreshWindows();
+    if (m_driver) m_driver->reschedule();
+}
+
+void QtPlatform::refreshWindows() {
     if (m_refresh) m_refresh();
+    for (const OpenModal& open : m_modals)
+        if (auto* view = dynamic_cast<ModelDialog*>(open.dialog.data())) view->refresh();
+}
+
+void QtPlatform::afterStep() {
+    refreshWindows();
+    closeFinishedModals();
     if (m_driver) m_driver->reschedule();
 }
 
@@ -123,32 +133,35 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
 void QtPlatform::showModal(WindowModel& window) {
     if (m_quitting) return;
     window.show();
-    std::unique_ptr<QDialog> dialog;
-    if (const ModalViewMaker* maker = findModalView(window.name()); maker && m_game)
-        dialog = (*maker)(window, *m_game, m_parent);
-    const bool placeholder = !dialog;
-    if (placeholder) dialog = makeLaterDialog(window.name(), m_parent);
+    if (const ModalViewMaker* maker = findModalView(window.name()); maker && m_game) {
+        runDialog(window, (*maker)(window, *m_game, m_parent));
+    } else {
+        // Every window of the game has its view: a window without one is a fault of the
+        // program, which goes on as if the window had been closed at once.
+        qWarning("No view for the window %s", window.name().c_str());
+    }
+    window.close();
+    beforeNestedLoop();
+    if (m_modals.empty() && !m_quitting && m_tableActivated) m_tableActivated();
+}
+
+void QtPlatform::runDialog(WindowModel& window, std::unique_ptr<QDialog> dialog) {
+    if (auto* view = dynamic_cast<ModelDialog*>(dialog.get()))
+        view->setAfterStep([this] { afterStep(); });
     if (m_whenModalOnScreen && m_driver)
         new FirstPaintWatch(dialog.get(), m_driver, m_whenModalOnScreen);
-
     m_modals.push_back({&window, dialog.get()});
     auto running = [&] { return window.isOpen() && !m_quitting && !(m_game && m_game->ended()); };
     while (running()) {
         beforeNestedLoop();
         dialog->exec();
-        if (placeholder) {
-            window.close();
-        } else if (running()) {
+        if (running()) {
             // The dialog went away by its close box or Escape: the window decides whether it
             // closes; a window that stays open is shown again.
             window.closeBox();
         }
     }
     m_modals.pop_back();
-    dialog.reset();
-    window.close();
-    beforeNestedLoop();
-    if (m_modals.empty() && !m_quitting && m_tableActivated) m_tableActivated();
 }
 
 void QtPlatform::closeFinishedModals() {
@@ -172,20 +185,6 @@ void QtPlatform::quit() {
     closeFinishedModals();
     if (m_parent) m_parent->hide();
     QCoreApplication::exit(0);
-}
-
-std::unique_ptr<QDialog> makeLaterDialog(const std::string& windowName, QWidget* parent) {
-    auto dialog = std::make_unique<QDialog>(parent);
-    dialog->setWindowTitle(QString::fromUtf8(kApplicationTitle.source));
-    dialog->setObjectName(QStringLiteral("later:") + QString::fromStdString(windowName));
-    auto* layout = new QVBoxLayout(dialog.get());
-    layout->addWidget(new QLabel(
-        QStringLiteral("Окно «%1» появится позже.").arg(QString::fromStdString(windowName)),
-        dialog.get()));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
-    layout->addWidget(buttons);
-    return dialog;
 }
 
 }  // namespace trimba

@@ -32,7 +32,8 @@ class QtPlatform : public Platform {
     void attach(Game& game, SchedulerDriver& driver);
     // The window that message boxes and modal windows belong to.
     void setParentWindow(QWidget* window) { m_parent = window; }
-    // Runs whenever the game may have changed what the windows show (the views refresh).
+    // How the table window refreshes; the platform runs it whenever the game may have
+    // changed what the windows show.
     void setRefresh(std::function<void()> fn) { m_refresh = std::move(fn); }
     // Runs when a modal window has closed and the table is the active window again.
     void setTableActivated(std::function<void()> fn) { m_tableActivated = std::move(fn); }
@@ -52,8 +53,13 @@ class QtPlatform : public Platform {
     void quit() override;
 
     bool quitting() const { return m_quitting; }
+    // Brings the table and every open modal window to their models.
+    void refreshWindows();
     // Closes the dialog of every modal window whose model has closed meanwhile.
     void closeFinishedModals();
+    // What follows every step a window forwarded to the game (a click, a key, a command):
+    // the windows refresh, finished modal windows close, the timers are set again.
+    void afterStep();
 
   private:
     struct OpenModal {
@@ -63,6 +69,8 @@ class QtPlatform : public Platform {
     // Everything the game's timers did before a nested event loop starts reaches the screen,
     // and the timers go on inside it.
     void beforeNestedLoop();
+    // Runs the dialog of a shown window until the window closes.
+    void runDialog(WindowModel& window, std::unique_ptr<QDialog> dialog);
 
     Game* m_game = nullptr;
     SchedulerDriver* m_driver = nullptr;
@@ -79,8 +87,5 @@ class QtPlatform : public Platform {
 
 // A text of the game in the game's language, for a view.
 QString shownText(const Game& game, const Text& text);
-
-// The dialog shown for a window whose own view is not there yet: a plain note with OK.
-std::unique_ptr<QDialog> makeLaterDialog(const std::string& windowName, QWidget* parent);
 
 }  // namespace trimba

@@ -3,6 +3,7 @@
 
 #include "records/records_window.h"
 #include "windows/art/pictures.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -32,7 +33,7 @@ class RecordsView final : public ModelDialog {
         QPushButton* ok = button("Command1", sansFont(9.75, true));
         ok->setDefault(true);
         ok->setCursor(art::cursor("hand"));
-        onRefresh([this] { setBackground(QColor(0xF0, 0xF0, 0xF0), m_form.picture); });
+        bindBackground([] { return QColor(0xF0, 0xF0, 0xF0); }, [this] { return m_form.picture; });
         refresh();
     }
 

@@ -2,6 +2,7 @@
 // The rules window Form6 on the screen.
 
 #include "settings/information_windows.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -45,10 +46,9 @@ class RulesView final : public ModelDialog {
         time.toolTip = QStringLiteral(" Время ");
         label("Lbl_time", time);
         button("Command1", timesFont(9.75, true))->setDefault(true);
-        onRefresh([this] {
-            setBackground(colorOf(m_form.backColor), m_form.picture);
-            setCursorFrame(m_form.cursorFrame);
-        });
+        bindBackground([this] { return colorOf(m_form.backColor); },
+                       [this] { return m_form.picture; });
+        bindCursor([this] { return m_form.cursorFrame; });
         refresh();
     }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "settings/speed_window.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -23,7 +24,8 @@ class SpeedView final : public ModelDialog {
         // and none when no speed is current.
         for (int k = 1; k <= 5; ++k)
             button("Command" + std::to_string(k), timesFont(9.75))->setAutoDefault(false);
-        onRefresh([this] { setBackground(QColor(0xF0, 0xF0, 0xF0), m_form.background.picture); });
+        bindBackground([] { return QColor(0xF0, 0xF0, 0xF0); },
+                       [this] { return m_form.background.picture; });
         onShown([this] { focusCurrentSpeed(); });
         refresh();
         focusCurrentSpeed();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window frmSplash on the screen.
 
+#include <QFrame>
 #include <QPainter>
 
 #include "settings/information_windows.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -15,7 +17,6 @@ namespace {
 class SplashFrame final : public QFrame {
   public:
     explicit SplashFrame(QWidget* parent) : QFrame(parent) {
-        setObjectName(QStringLiteral("Frame1"));
         setAutoFillBackground(true);
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -30,20 +31,21 @@ class SplashView final : public ModelDialog {
         : ModelDialog(form, parent, {QString(), frmSplash::kWidth, frmSplash::kHeight, false}),
           m_form(form) {
         auto* frame = new SplashFrame(this);
-        frame->setGeometry(rectOf(form.Frame1));
+        bindings().bind("Frame1", frame);
         for (const char* name : {"Image6", "Image7", "imgLogo(0)", "Image2(0)", "Image8", "Image1",
                                  "Image5", "Image3", "Image4", "Im"})
             picture(name, false, frame);
         label("lblCompanyProduct", LabelStyle(timesFont(18, true), Qt::AlignHCenter | Qt::AlignTop),
               frame);
         label("lblProductName",
-              LabelStyle(makeFont("Arial", 30.75, true), Qt::AlignHCenter | Qt::AlignTop), frame);
+              LabelStyle(windowFont("Arial", 30.75, true), Qt::AlignHCenter | Qt::AlignTop), frame);
         label("Label3", LabelStyle(sansFont(8.25)), frame);
         const QFont lines = sansFont(8.25, true);
         for (const char* name : {"Label2", "lblConsultant", "lblCompany", "Label1"})
             label(name, LabelStyle(lines), frame);
         label("lblWarning", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop), frame);
-        onRefresh([this] { setBackground(colorOf(m_form.backColor), m_form.picture); });
+        bindBackground([this] { return colorOf(m_form.backColor); },
+                       [this] { return m_form.picture; });
         refresh();
     }
 

@@ -94,7 +94,7 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
         m_window->activated();
     });
     m_driver->setAfterDispatch([this] {
-        if (m_window) m_window->refresh();
+        m_platform.refreshWindows();
         m_platform.closeFinishedModals();
     });
 }
@@ -105,7 +105,7 @@ TableApp::~TableApp() {
 
 TableWindow& TableApp::window() {
     if (!m_window) {
-        m_window = std::make_unique<TableWindow>(*m_game, m_platform, *m_driver);
+        m_window = std::make_unique<TableWindow>(*m_game, m_platform);
         m_platform.setParentWindow(m_window.get());
     }
     return *m_window;
@@ -129,9 +129,8 @@ void TableApp::start() {
         m_platform.setWhenModalOnScreen({});
         // Form_Load shows the table when its splash closes; without a splash it has not.
         if (!m_platform.quitting()) showTable();
-        window().refresh();
-        m_platform.closeFinishedModals();
-        m_driver->reschedule();
+        window();
+        m_platform.afterStep();
         if (!m_window->wasActivated() && !m_platform.quitting()) m_window->activated();
     });
 }

@@ -1,38 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window Form1: a fixed window with the menu bar over the table, every control of
-// the game's table model as a widget of its own at its place. It renders the model and
-// forwards clicks, keys and menu commands to the game; it decides no rule itself.
+// the game's table model as a widget of the view toolkit at its place (see view_kit.h). It
+// renders the model and forwards clicks, keys and menu commands to the game; it decides no
+// rule itself.
 
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include "base/control.h"
 
 class QAction;
 class QMenu;
 
 namespace trimba {
 
+class Bindings;
 class Game;
 class QtPlatform;
-class SchedulerDriver;
 
 class TableWindow : public QMainWindow {
   public:
-    TableWindow(Game& game, QtPlatform& platform, SchedulerDriver& driver);
+    TableWindow(Game& game, QtPlatform& platform);
     ~TableWindow() override;
 
     // Brings every widget, the menu and the table's surface to the model's state. Only what
     // changed since the last call is touched; a moved card is painted at once.
     void refresh();
-    // Runs something on the game (a click, a key, a command), then brings the screen and the
-    // timers up to date.
+    // Runs something on the game (a click, a key, a command), then brings every window and
+    // the timers up to date.
     void forward(const std::function<void()>& fn);
     // The table became the active window again (start-up, a modal window closed).
     void activated();
@@ -57,25 +54,18 @@ class TableWindow : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    struct View;
     class Surface;
     void buildControls();
     void buildMenu();
-    void addView(const std::string& name, QWidget* widget, int kind);
-    void refreshMenu();
-    void setCursorFrame(const std::string& frame);
+    // The window's own looks that follow the model: its size, background and cursor.
+    void bindWindow();
 
     Game& m_game;
     QtPlatform& m_platform;
-    SchedulerDriver& m_driver;
+    std::unique_ptr<Bindings> m_bindings;
     Surface* m_surface = nullptr;
-    std::vector<std::unique_ptr<View>> m_views;
-    std::map<std::string, View*> m_byName;
     QMenu* m_gameMenu = nullptr;
     std::map<std::string, QAction*> m_actions;
-    std::map<std::string, Control> m_shownMenu;
-    std::vector<QPointer<QWidget>> m_cursorWidgets;
-    std::string m_cursorFrame;
     bool m_wasActivated = false;
     bool m_refreshing = false;
 };

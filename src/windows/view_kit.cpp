@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/view_kit.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
+#include "base/types.h"
 #include "windows/art/pictures.h"
-#include "windows/fonts.h"
+#include "windows/twips.h"
 
-namespace trimba::views {
+namespace trimba {
 
 namespace {
 
-constexpr int kRefreshMs = 100;  // how often a view looks at its model between events
+// The size of the wood, which lies unscaled from the corner of its window.
+constexpr QSize kWoodSize(800, 580);
 
 // One of the program's pictures at a widget's size, or a null pixmap.
 QPixmap artPicture(const std::string& name, QSize size, qreal dpr) {
@@ -27,34 +31,22 @@ QPixmap artPicture(const std::string& name, QSize size, qreal dpr) {
     return art::picture(name, size, dpr);
 }
 
+bool isLeftClickInside(const QWidget& widget, const QMouseEvent& event) {
+    return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+}
+
 }  // namespace
-
-int px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QRect rectOf(const Control& c) {
-    return QRect(px(c.left), px(c.top), px(c.width), px(c.height));
-}
 
 QColor colorOf(std::uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QFont makeFont(const char* family, qreal points, bool bold, bool underline) {
-    QFont f{QString::fromUtf8(family)};
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    f.setStyleHint(std::string(family) == "Times New Roman" ? QFont::Serif : QFont::SansSerif,
-                   kPlainText);
-    return f;
-}
-
-// ---- Pictures, shapes, labels ----------------------------------------------------------
+// ---- Pictures, shapes, boxes, labels ---------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent, std::function<void()> onClick)
-    : QWidget(parent), m_onClick(std::move(onClick)) {}
+    : QWidget(parent), m_onClick(std::move(onClick)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
 
 void PictureBox::setPicture(const std::string& name) {
     if (name == m_name) return;
@@ -73,14 +65,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
             m_pixmapSize = size();
             m_pixmapDpr = dpr;
         }
-        if (!m_pixmap.isNull()) {
+        if (!m_pixmap.isNull())
             p.drawPixmap(rect(), m_pixmap);
-        } else {
-            // The picture is not available: a plain panel in its place.
-            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0xC8, 0xC8, 0xC0));
-            p.setPen(QColor(0x70, 0x70, 0x68));
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        else
+            paintFallback(p);
     }
     if (m_border) {
         p.setPen(Qt::black);
@@ -88,17 +76,46 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void PictureBox::paintFallback(QPainter& p) {
+    const bool back = m_name.rfind("back", 0) == 0;
+    if (!back && !isCardCode(m_name)) {
+        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0xC8, 0xC8, 0xC0));
+        p.setPen(QColor(0x70, 0x70, 0x68));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(back ? QColor(70, 90, 140) : QColor(250, 250, 245));
+    p.drawRoundedRect(r, 5, 5);
+    if (!back) {
+        p.setPen(Qt::black);
+        p.drawText(rect(), Qt::AlignCenter, QString::fromStdString(m_name));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        m_onClick();
-    QWidget::mouseReleaseEvent(event);
+    event->accept();
+    if (m_onClick && isLeftClickInside(*this, *event)) m_onClick();
+}
+
+ShapeBox::ShapeBox(QWidget* parent, ShapeStyle style) : QWidget(parent), m_style(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void ShapeBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, m_style.rounded);
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);  // the border lies inside
-    const qreal radius = m_style.rounded ? std::min(r.width(), r.height()) / 8.0 : 0.0;
+    const qreal inset = m_style.lineWidth / 2.0;
+    const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const qreal radius =
+        m_style.rounded ? std::min(r.width(), r.height()) / m_style.cornerDivisor : 0.0;
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     if (m_style.opaque) p.fillPath(path, m_color);
@@ -107,7 +124,8 @@ void ShapeBox::paintEvent(QPaintEvent*) {
         const QColor hatch = m_style.opaque ? m_color.darker(160) : m_color;
         p.fillPath(path, QBrush(hatch, Qt::DiagCrossPattern));
     }
-    QPen pen(m_color, 2);
+    if (m_style.lineWidth == 0) return;
+    QPen pen(m_color, m_style.lineWidth);
     if (m_style.dashDot) {
         pen.setStyle(Qt::DashDotLine);
         pen.setColor(m_style.opaque ? m_color.darker(200) : m_color);
@@ -117,16 +135,264 @@ void ShapeBox::paintEvent(QPaintEvent*) {
     p.drawPath(path);
 }
 
+BoxView::BoxView(QWidget* parent, bool sunken) : QWidget(parent), m_sunken(sunken) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void BoxView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    if (!m_sunken) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(r);
+        return;
+    }
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+ClickLabel::ClickLabel(QWidget* parent, std::function<void()> onClick)
+    : QLabel(parent), m_onClick(std::move(onClick)) {
+    setTextFormat(Qt::PlainText);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        m_onClick();
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
+    if (m_onClick && isLeftClickInside(*this, *event)) m_onClick();
+}
+
+// ---- Backgrounds -----------------------------------------------------------------------
+
+bool Background::set(QColor color, const std::string& picture) {
+    if (color == m_color && picture == m_picture) return false;
+    m_color = color;
+    m_picture = picture;
+    m_pixmap = QPixmap();
+    return true;
+}
+
+void Background::paint(QPainter& p, QSize size, qreal dpr) {
+    p.fillRect(QRect(QPoint(0, 0), size), m_color);
+    if (m_picture.empty()) return;
+    const bool wood = m_picture == "wood";
+    const QSize pictureSize = wood ? kWoodSize : size;
+    const QSize visible = pictureSize.boundedTo(size);
+    if (m_pixmap.isNull() || m_pixmapSize != visible || m_pixmapDpr != dpr) {
+        m_pixmap = wood ? art::pictureCorner(m_picture, pictureSize, visible, dpr)
+                        : artPicture(m_picture, pictureSize, dpr);
+        m_pixmapSize = visible;
+        m_pixmapDpr = dpr;
+    }
+    const QRect area(QPoint(0, 0), visible);
+    if (!m_pixmap.isNull())
+        p.drawPixmap(area, m_pixmap);
+    else
+        p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
+}
+
+// ---- Bindings --------------------------------------------------------------------------
+
+struct Bindings::Bound {
+    Control* control = nullptr;
+    QWidget* widget = nullptr;
+    QAction* action = nullptr;
+    Kind kind = Kind::Plain;
+    bool raiseWhenMoved = false;
+    Control shown;  // the control as the widget shows it
+    bool fresh = true;
+};
+
+Bindings::Bindings(WindowModel& model, std::function<void(const std::string&)> click)
+    : m_model(model), m_click(std::move(click)) {}
+
+Bindings::~Bindings() = default;
+
+Control& Bindings::control(const std::string& name) const {
+    Control* c = m_model.control(name);
+    if (!c) throw std::logic_error("the window " + m_model.name() + " has no control " + name);
+    return *c;
+}
+
+QWidget* Bindings::widget(const std::string& name) const {
+    const Control* c = m_model.control(name);
+    for (const Bound& b : m_bound)
+        if (b.control == c && b.widget) return b.widget;
+    return nullptr;
+}
+
+void Bindings::add(const std::string& name, QWidget* widget, Kind kind) {
+    Bound b;
+    b.control = &control(name);
+    b.widget = widget;
+    b.kind = kind;
+    widget->setObjectName(QString::fromStdString(name));
+    m_bound.push_back(std::move(b));
+}
+
+QLabel* Bindings::label(QWidget* parent, const std::string& name, const LabelStyle& style) {
+    std::function<void()> onClick;
+    if (style.clickable) onClick = [this, name] { m_click(name); };
+    auto* l = new ClickLabel(parent, std::move(onClick));
+    l->setFont(style.font);
+    l->setAlignment(style.alignment);
+    l->setWordWrap(style.wordWrap);
+    l->setToolTip(style.toolTip);
+    if (style.border || style.background) {
+        // A black border whatever the colour of the text, which marks a row.
+        QString sheet = QStringLiteral("QLabel {");
+        if (style.border) sheet += QStringLiteral(" border: 1px solid black;");
+        if (style.background)
+            sheet += QStringLiteral(" background-color: %1;").arg(style.background->name());
+        l->setStyleSheet(sheet + QStringLiteral(" }"));
+    } else {
+        l->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    add(name, l, Kind::Label);
+    return l;
+}
+
+QPushButton* Bindings::button(QWidget* parent, const std::string& name, const QFont& font) {
+    auto* b = new QPushButton(parent);
+    b->setFont(font);
+    QObject::connect(b, &QPushButton::clicked, b, [this, name] { m_click(name); });
+    add(name, b, Kind::Button);
+    return b;
+}
+
+PictureBox* Bindings::picture(QWidget* parent, const std::string& name, bool clickable) {
+    std::function<void()> onClick;
+    if (clickable) onClick = [this, name] { m_click(name); };
+    auto* p = new PictureBox(parent, std::move(onClick));
+    add(name, p, Kind::Picture);
+    return p;
+}
+
+ShapeBox* Bindings::shape(QWidget* parent, const std::string& name, ShapeStyle style) {
+    auto* s = new ShapeBox(parent, style);
+    add(name, s, Kind::Plain);
+    return s;
+}
+
+BoxView* Bindings::box(QWidget* parent, const std::string& name, bool sunken) {
+    auto* b = new BoxView(parent, sunken);
+    add(name, b, Kind::Plain);
+    return b;
+}
+
+QGroupBox* Bindings::group(QWidget* parent, const std::string& name, const QFont& font) {
+    auto* g = new QGroupBox(parent);
+    g->setFont(font);
+    g->setAutoFillBackground(true);
+    add(name, g, Kind::Group);
+    return g;
+}
+
+void Bindings::bind(const std::string& name, QWidget* widget) {
+    add(name, widget, Kind::Plain);
+}
+
+void Bindings::bind(const std::string& name, QAction* action) {
+    Bound b;
+    b.control = &control(name);
+    b.action = action;
+    b.kind = Kind::Action;
+    action->setObjectName(QString::fromStdString(name));
+    m_bound.push_back(std::move(b));
+}
+
+void Bindings::raiseWhenMoved(const std::string& name) {
+    const Control* c = &control(name);
+    for (Bound& b : m_bound)
+        if (b.control == c) b.raiseWhenMoved = true;
+}
+
+QRegion Bindings::refresh() {
+    QRegion moved;
+    for (Bound& b : m_bound)
+        moved += render(b);
+    for (auto& watch : m_watches)
+        watch();
+    return moved;
+}
+
+QRegion Bindings::render(Bound& b) {
+    const Control& c = *b.control;
+    Control& shown = b.shown;
+    const bool fresh = b.fresh;
+    b.fresh = false;
+    const bool captionChanged = fresh || c.caption != shown.caption;
+    const bool placeChanged = fresh || c.left != shown.left || c.top != shown.top ||
+                              c.width != shown.width || c.height != shown.height;
+    QRegion moved;
+
+    if (b.kind == Kind::Action) {
+        if (captionChanged && c.caption != "-")
+            b.action->setText(QString::fromStdString(c.caption));
+        if (fresh || c.enabled != shown.enabled) b.action->setEnabled(c.enabled);
+        if (fresh || c.visible != shown.visible) b.action->setVisible(c.visible);
+        shown = c;
+        return moved;
+    }
+
+    QWidget* w = b.widget;
+    if (captionChanged) {
+        const QString text = QString::fromStdString(c.caption);
+        if (b.kind == Kind::Label)
+            static_cast<QLabel*>(w)->setText(text);
+        else if (b.kind == Kind::Button)
+            static_cast<QPushButton*>(w)->setText(text);
+        else if (b.kind == Kind::Group)
+            static_cast<QGroupBox*>(w)->setTitle(text);
+    }
+    if (b.kind == Kind::Label && (fresh || c.color != shown.color)) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, colorOf(c.color));
+        w->setPalette(palette);
+    }
+    if (b.kind == Kind::Picture && (fresh || c.picture != shown.picture))
+        static_cast<PictureBox*>(w)->setPicture(c.picture);
+    if (fresh || c.enabled != shown.enabled) w->setEnabled(c.enabled);
+    // A label's size follows its text too.
+    if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
+        const QRect before = w->geometry();
+        QRect r = controlRect(c);
+        auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(w) : nullptr;
+        if (label && c.width == 0) {
+            label->move(r.topLeft());
+            label->adjustSize();
+        } else {
+            // A wrapped text that needs more lines than its box grows downwards rather than
+            // lose its last line.
+            if (label && label->wordWrap())
+                r.setHeight(std::max(r.height(), label->heightForWidth(r.width())));
+            w->setGeometry(r);
+        }
+        if (!fresh && placeChanged && w->isVisible()) {
+            if (b.raiseWhenMoved) w->raise();
+            moved += before;
+            moved += w->geometry();
+        }
+    }
+    if (fresh || c.visible != shown.visible) w->setVisible(c.visible);
+    shown = c;
+    return moved;
 }
 
 // ---- The dialog ------------------------------------------------------------------------
 
 ModelDialog::ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style)
-    : QDialog(parent), m_model(model) {
+    : QDialog(parent), m_model(model), m_bindings(model, [this](const std::string& name) {
+          if (m_model.isOpen()) forward([this, name] { m_model.click(name); });
+      }) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if (style.titleBar) {
         flags |= Qt::WindowTitleHint;
@@ -137,36 +403,25 @@ ModelDialog::ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle&
     setWindowFlags(flags);
     setWindowTitle(style.caption);
     setObjectName(QString::fromStdString(model.name()));
-    setFixedSize(px(style.widthTwips), px(style.heightTwips));
+    setFixedSize(twipsToPixels(style.widthTwips), twipsToPixels(style.heightTwips));
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
     // A window without a title bar shows no icon.
     if (style.titleBar) setWindowIcon(art::windowIcon());
-
-    m_timer.setInterval(kRefreshMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { refresh(); });
-    m_timer.start();
-}
-
-Control& ModelDialog::control(const std::string& name) {
-    Control* c = m_model.control(name);
-    if (!c) throw std::logic_error("the window " + m_model.name() + " has no control " + name);
-    return *c;
 }
 
 void ModelDialog::refresh() {
-    for (auto& update : m_updates)
-        update();
-    for (auto& extra : m_extra)
-        extra();
+    m_bindings.refresh();
     finishIfClosed();
 }
 
-void ModelDialog::forward(const std::string& name) {
-    if (!m_model.isOpen()) return;
-    m_model.click(name);
-    refresh();
+void ModelDialog::forward(const std::function<void()>& fn) {
+    fn();
+    if (m_afterStep)
+        m_afterStep();
+    else
+        refresh();
 }
 
 void ModelDialog::finishIfClosed() {
@@ -178,22 +433,20 @@ void ModelDialog::finishIfClosed() {
     }
     if (!m_seenOpen || m_finished) return;
     m_finished = true;
-    m_timer.stop();
     QDialog::done(QDialog::Accepted);
 }
 
-void ModelDialog::setBackground(QColor color, const std::string& picture) {
-    if (color == m_backColor && picture == m_backPicture) return;
-    m_backColor = color;
-    m_backPicture = picture;
-    m_backPixmap = QPixmap();
-    update();
+void ModelDialog::bindBackground(std::function<QColor()> color,
+                                 std::function<std::string()> picture) {
+    m_bindings.watch([color, picture] { return std::make_pair(color(), picture()); },
+                     [this](const std::pair<QColor, std::string>& look) {
+                         if (m_background.set(look.first, look.second)) update();
+                     });
 }
 
-void ModelDialog::setCursorFrame(const std::string& frame) {
-    if (frame == m_cursorFrame) return;
-    m_cursorFrame = frame;
-    setCursor(art::cursor(frame));
+void ModelDialog::bindCursor(std::function<std::string()> frame) {
+    m_bindings.watch(std::move(frame),
+                     [this](const std::string& name) { setCursor(art::cursor(name)); });
 }
 
 void ModelDialog::reject() {
@@ -216,8 +469,9 @@ void ModelDialog::showEvent(QShowEvent* event) {
 }
 
 void ModelDialog::closeEvent(QCloseEvent* event) {
-    if (m_model.isOpen() && m_model.hasCloseBox()) m_model.closeBox();
-    refresh();
+    forward([this] {
+        if (m_model.isOpen() && m_model.hasCloseBox()) m_model.closeBox();
+    });
     if (m_model.isOpen())
         event->ignore();
     else
@@ -234,126 +488,29 @@ void ModelDialog::keyPressEvent(QKeyEvent* event) {
 
 void ModelDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), m_backColor);
-    if (!m_backPicture.empty()) {
-        // The wood lies unscaled from the corner: only the part inside the window is drawn.
-        const bool wood = m_backPicture == "wood";
-        const QSize size = wood ? QSize(800, 580) : this->size();
-        const QSize visible = size.boundedTo(this->size());
-        const qreal dpr = devicePixelRatioF();
-        if (m_backPixmap.isNull() || m_backPixmapSize != visible || m_backPixmapDpr != dpr) {
-            m_backPixmap = wood ? art::pictureCorner(m_backPicture, size, visible, dpr)
-                                : artPicture(m_backPicture, size, dpr);
-            m_backPixmapSize = visible;
-            m_backPixmapDpr = dpr;
-        }
-        const QRect area(QPoint(0, 0), wood ? visible : size);
-        if (!m_backPixmap.isNull())
-            p.drawPixmap(area, m_backPixmap);
-        else
-            p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
-    }
+    m_background.paint(p, size(), devicePixelRatioF());
 }
 
-// ---- Binding factories -----------------------------------------------------------------
+// ---- The dialog's factories ------------------------------------------------------------
 
 QLabel* ModelDialog::label(const std::string& name, const LabelStyle& style, QWidget* parent) {
-    QWidget* owner = parent ? parent : this;
-    QLabel* l = style.clickable ? new ClickLabel(owner, [this, name] { forward(name); })
-                                : new QLabel(owner);
-    l->setObjectName(QString::fromStdString(name));
-    l->setFont(style.font);
-    l->setAlignment(style.alignment);
-    l->setWordWrap(style.wordWrap);
-    l->setTextFormat(Qt::PlainText);
-    l->setToolTip(style.toolTip);
-    if (style.border || style.background) {
-        // A black border whatever the colour of the text, which marks a row.
-        QString sheet = QStringLiteral("QLabel {");
-        if (style.border) sheet += QStringLiteral(" border: 1px solid black;");
-        if (style.background)
-            sheet += QStringLiteral(" background-color: %1;").arg(style.background->name());
-        l->setStyleSheet(sheet + QStringLiteral(" }"));
-    }
-    Control& c = control(name);
-    bind([this, l, &c, autoSize = c.width == 0] {
-        const QString text = QString::fromStdString(c.caption);
-        if (l->text() != text) l->setText(text);
-        QPalette pal = l->palette();
-        if (pal.color(QPalette::WindowText) != colorOf(c.color)) {
-            pal.setColor(QPalette::WindowText, colorOf(c.color));
-            l->setPalette(pal);
-        }
-        if (autoSize) {
-            l->move(px(c.left), px(c.top));
-            l->adjustSize();
-        } else {
-            // A wrapped text that needs more lines than its box grows downwards rather
-            // than lose its last line to a font a little larger than the one it was laid
-            // out for.
-            QRect r = rectOf(c);
-            if (l->wordWrap()) r.setHeight(std::max(r.height(), l->heightForWidth(r.width())));
-            if (l->geometry() != r) l->setGeometry(r);
-        }
-        l->setVisible(c.visible);
-        l->setEnabled(c.enabled);
-    });
-    return l;
+    return m_bindings.label(parent ? parent : this, name, style);
 }
 
-QPushButton* ModelDialog::button(const std::string& name, const QFont& f, QWidget* parent) {
-    auto* b = new QPushButton(parent ? parent : this);
-    b->setObjectName(QString::fromStdString(name));
-    b->setFont(f);
-    connect(b, &QPushButton::clicked, this, [this, name] { forward(name); });
-    Control& c = control(name);
-    bind([b, &c] {
-        const QString text = QString::fromStdString(c.caption);
-        if (b->text() != text) b->setText(text);
-        if (b->geometry() != rectOf(c)) b->setGeometry(rectOf(c));
-        b->setVisible(c.visible);
-        b->setEnabled(c.enabled);
-    });
-    return b;
+QPushButton* ModelDialog::button(const std::string& name, const QFont& font, QWidget* parent) {
+    return m_bindings.button(parent ? parent : this, name, font);
 }
 
 PictureBox* ModelDialog::picture(const std::string& name, bool clickable, QWidget* parent) {
-    std::function<void()> onClick;
-    if (clickable) onClick = [this, name] { forward(name); };
-    auto* pb = new PictureBox(parent ? parent : this, std::move(onClick));
-    pb->setObjectName(QString::fromStdString(name));
-    Control& c = control(name);
-    bind([pb, &c] {
-        pb->setPicture(c.picture);
-        if (pb->geometry() != rectOf(c)) pb->setGeometry(rectOf(c));
-        pb->setVisible(c.visible);
-    });
-    return pb;
+    return m_bindings.picture(parent ? parent : this, name, clickable);
 }
 
 ShapeBox* ModelDialog::shape(const std::string& name, ShapeStyle style, QWidget* parent) {
-    auto* s = new ShapeBox(parent ? parent : this, style);
-    s->setObjectName(QString::fromStdString(name));
-    s->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Control& c = control(name);
-    bind([s, &c] {
-        if (s->geometry() != rectOf(c)) s->setGeometry(rectOf(c));
-        s->setVisible(c.visible);
-    });
-    return s;
+    return m_bindings.shape(parent ? parent : this, name, style);
 }
 
-QFrame* ModelDialog::box(const std::string& name, QWidget* parent) {
-    auto* f = new QFrame(parent ? parent : this);
-    f->setObjectName(QString::fromStdString(name));
-    f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Control& c = control(name);
-    bind([f, &c] {
-        if (f->geometry() != rectOf(c)) f->setGeometry(rectOf(c));
-        f->setVisible(c.visible);
-    });
-    return f;
+BoxView* ModelDialog::box(const std::string& name, QWidget* parent) {
+    return m_bindings.box(parent ? parent : this, name);
 }
 
-}  // namespace trimba::views
+}  // namespace trimba

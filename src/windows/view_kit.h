@@ -1,56 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What every view of a modal window shares: a fixed-size dialog that renders the controls of
-// its window model (positions in twips) and forwards clicks and the close box to the model.
+// The one toolkit of the game's windows: the widgets that show the controls of a window model,
+// the bindings that keep them up to date, and the modal dialog built on them.
+//
+// How a window is built on it. A window shows a WindowModel of the engine. It owns one
+// Bindings made on that model and makes every widget through it (label, button, picture,
+// shape, box, group, action), each bound to the model's control of the same name and given
+// that name as its object name; whatever else it shows of its model (a background, the
+// animated cursor, its icon) it binds with watch(). A modal window derives from ModelDialog,
+// which owns the Bindings and offers the same factories with the dialog as the parent; the
+// table window owns its Bindings itself. The window then calls refresh() once. After that
+// nothing polls: the application refreshes every open window after each step the game's
+// timers dispatch and after each user action a window forwards, and a refresh touches a
+// widget only where its control differs from what was shown last. User input goes to the
+// model through the window's forward(): a click on a bound widget does so by itself.
 
+#include <QColor>
 #include <QDialog>
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/control.h"
 #include "base/window_model.h"
 
-namespace trimba::views {
+class QAction;
+class QGroupBox;
 
-// Twips to device-independent pixels (15 twips a pixel at 96 dots per inch).
-int px(int twips);
-QRect rectOf(const Control& c);
+namespace trimba {
+
+// A colour of the model (0xRRGGBB).
 QColor colorOf(std::uint32_t rgb);
-// The window fonts; the desktop game substitutes metric-compatible families where the
-// named one is missing.
-QFont makeFont(const char* family, qreal points, bool bold = false, bool underline = false);
-inline QFont timesFont(qreal points, bool bold = false) {
-    return makeFont("Times New Roman", points, bold);
-}
-inline QFont sansFont(qreal points, bool bold = false) {
-    return makeFont("MS Sans Serif", points, bold);
-}
 
-// A picture control: one of the program's pictures, stretched to the control; a neutral
-// panel where the picture is not available.
+// A picture control: one of the program's pictures stretched to the control. Where the
+// picture cannot be drawn, a card shows a plain card and anything else a neutral panel. A
+// click stays with the picture (it never reaches the window below); a clickable picture
+// passes a left click on to its window.
 class PictureBox : public QWidget {
   public:
-    PictureBox(QWidget* parent, std::function<void()> onClick = {});
+    explicit PictureBox(QWidget* parent, std::function<void()> onClick = {});
     void setPicture(const std::string& name);
-    const std::string& pictureName() const { return m_name; }
     void setBorder(bool border) { m_border = border; }
     void setBackground(std::optional<QColor> color) { m_background = color; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void paintFallback(QPainter& p);
+
     std::string m_name;
     QPixmap m_pixmap;  // the picture as drawn last
     QSize m_pixmapSize;
@@ -60,23 +70,20 @@ class PictureBox : public QWidget {
     std::function<void()> m_onClick;
 };
 
-// A filled shape: the red frames and panels behind buttons and pictures.
+// How a shape is drawn: the red frames and panels behind buttons, pictures and labels.
 struct ShapeStyle {
-    bool rounded = true;
-    bool opaque = false;   // filled with the colour under the hatch
-    bool hatch = true;     // a diagonal cross-hatch
-    bool dashDot = false;  // the border's line
+    bool rounded = true;    // the corners round by the shorter side divided by cornerDivisor
+    bool opaque = false;    // filled with the colour (under the hatch, if any)
+    bool hatch = true;      // a diagonal cross-hatch
+    bool dashDot = false;   // a thin dash-dot border, darker over an opaque fill
+    int lineWidth = 2;      // the border's width; 0 none. The border lies inside the shape.
+    int cornerDivisor = 8;  // of the inside of the border
 };
 
+// A shape takes no clicks: they reach the window below.
 class ShapeBox : public QWidget {
   public:
-    ShapeBox(QWidget* parent, ShapeStyle style) : QWidget(parent), m_style(style) {}
-    void setColor(QColor c) {
-        if (c != m_color) {
-            m_color = c;
-            update();
-        }
-    }
+    ShapeBox(QWidget* parent, ShapeStyle style);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -86,13 +93,27 @@ class ShapeBox : public QWidget {
     QColor m_color = Qt::red;
 };
 
-// A label that may be clicked.
-class ClickLabel : public QLabel {
+// A bordered box without text: a single black line, or sunken (dark above and left, light
+// below and right). It takes no clicks.
+class BoxView : public QWidget {
   public:
-    ClickLabel(QWidget* parent, std::function<void()> onClick)
-        : QLabel(parent), m_onClick(std::move(onClick)) {}
+    BoxView(QWidget* parent, bool sunken);
 
   protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    bool m_sunken;
+};
+
+// A label of plain text. A click stays with it; a clickable label passes a left click on to
+// its window.
+class ClickLabel : public QLabel {
+  public:
+    ClickLabel(QWidget* parent, std::function<void()> onClick);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
@@ -111,6 +132,88 @@ struct LabelStyle {
     QString toolTip;
 };
 
+// A window's background: a colour, with one of the program's pictures over it. The wood lies
+// unscaled from the top-left corner (only the part inside the window is drawn); any other
+// picture is stretched to the window.
+class Background {
+  public:
+    explicit Background(QColor color) : m_color(color) {}
+    // False when it is as it was: nothing to repaint.
+    bool set(QColor color, const std::string& picture);
+    void paint(QPainter& p, QSize size, qreal dpr);
+
+  private:
+    QColor m_color;
+    std::string m_picture;
+    QPixmap m_pixmap;  // the picture as drawn last
+    QSize m_pixmapSize;
+    qreal m_pixmapDpr = 0;
+};
+
+// The widgets of one window model, each bound to a control of the model, and the other
+// values of the model the window shows. refresh() brings the screen to the model: a widget
+// is touched only where its control changed since it was last shown.
+class Bindings {
+  public:
+    // `click` runs when the user clicks a bound button or a clickable label or picture,
+    // with the control's name.
+    Bindings(WindowModel& model, std::function<void(const std::string&)> click);
+    ~Bindings();
+    Bindings(const Bindings&) = delete;
+    Bindings& operator=(const Bindings&) = delete;
+
+    // The control of that name; a window that names a control its model lacks is a fault.
+    Control& control(const std::string& name) const;
+    // The widget bound to that control, or nullptr.
+    QWidget* widget(const std::string& name) const;
+
+    // The factories: each makes the widget as a child of `parent` and binds it.
+    // A label shows the caption in the control's colour; a label of width 0 sizes itself to
+    // its text, a wrapped one grows downwards rather than lose its last line.
+    QLabel* label(QWidget* parent, const std::string& name, const LabelStyle& style);
+    QPushButton* button(QWidget* parent, const std::string& name, const QFont& font);
+    PictureBox* picture(QWidget* parent, const std::string& name, bool clickable = false);
+    ShapeBox* shape(QWidget* parent, const std::string& name, ShapeStyle style);
+    BoxView* box(QWidget* parent, const std::string& name, bool sunken = false);
+    // A group box that shows the caption as its title and holds widgets of its own.
+    QGroupBox* group(QWidget* parent, const std::string& name, const QFont& font);
+    // A widget the window made itself: its place, visibility and enabling follow the control.
+    void bind(const std::string& name, QWidget* widget);
+    // A menu command: its caption, visibility and enabling follow the control.
+    void bind(const std::string& name, QAction* action);
+    // A card that flies: while it moves it lies above the widgets it passes.
+    void raiseWhenMoved(const std::string& name);
+
+    // Any other value of the model: `apply` runs with what `read` gives whenever that differs
+    // from what it gave at the last refresh (and at the first).
+    template <class Read, class Apply>
+    void watch(Read read, Apply apply) {
+        using Value = std::decay_t<decltype(read())>;
+        m_watches.push_back([read = std::move(read), apply = std::move(apply),
+                             shown = std::optional<Value>()]() mutable {
+            Value now = read();
+            if (shown && *shown == now) return;
+            apply(now);
+            shown = std::move(now);
+        });
+    }
+
+    // Brings every bound widget and watched value to the model. Returns where widgets that
+    // were on the screen moved from and to, in their parents' coordinates.
+    QRegion refresh();
+
+  private:
+    enum class Kind { Plain, Label, Button, Picture, Group, Action };
+    struct Bound;
+    void add(const std::string& name, QWidget* widget, Kind kind);
+    QRegion render(Bound& b);
+
+    WindowModel& m_model;
+    std::function<void(const std::string&)> m_click;
+    std::vector<Bound> m_bound;
+    std::vector<std::function<void()>> m_watches;
+};
+
 struct WindowStyle {
     WindowStyle(QString c, int w, int h, bool title = true, bool close = true)
         : caption(std::move(c)), widthTwips(w), heightTwips(h), titleBar(title), closeBox(close) {}
@@ -120,8 +223,8 @@ struct WindowStyle {
     bool closeBox = true;
 };
 
-// The dialog of one window model. Subclasses create their widgets with the binding
-// factories below; refresh() brings every widget to its control's state.
+// The dialog of one modal window model: fixed in size, centred on its screen, closed when its
+// model closes. Escape closes none of them; the close box asks the model.
 class ModelDialog : public QDialog {
   public:
     ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style);
@@ -129,53 +232,44 @@ class ModelDialog : public QDialog {
     WindowModel& model() { return m_model; }
     // Brings every widget to the state of its control and closes when the model closed.
     void refresh();
-    // Forwards a click to the model, then refreshes.
-    void forward(const std::string& control);
-
-    // The window's background: a colour with an optional picture drawn unscaled from the
-    // top-left corner.
-    void setBackground(QColor color, const std::string& picture);
+    // Runs `fn` on the model (a click, the close box), then what follows every step; by
+    // default this dialog refreshes.
+    void forward(const std::function<void()>& fn);
+    // What follows every forwarded step instead: the application refreshes all its windows.
+    void setAfterStep(std::function<void()> fn) { m_afterStep = std::move(fn); }
 
     void reject() override;
 
   protected:
+    // The factories of the Bindings, with the dialog as the default parent.
     QLabel* label(const std::string& name, const LabelStyle& style, QWidget* parent = nullptr);
     QPushButton* button(const std::string& name, const QFont& font, QWidget* parent = nullptr);
     PictureBox* picture(const std::string& name, bool clickable = false, QWidget* parent = nullptr);
     ShapeBox* shape(const std::string& name, ShapeStyle style, QWidget* parent = nullptr);
-    // A bordered box without text.
-    QFrame* box(const std::string& name, QWidget* parent = nullptr);
-    // Runs after each refresh: what a window shows beyond its controls.
-    void onRefresh(std::function<void()> fn) { m_extra.push_back(std::move(fn)); }
+    BoxView* box(const std::string& name, QWidget* parent = nullptr);
+    Bindings& bindings() { return m_bindings; }
+    // The window's background follows these values of the model.
+    void bindBackground(std::function<QColor()> color, std::function<std::string()> picture);
+    // The animated mouse cursor of the window follows this value of the model ("ico0" ...).
+    void bindCursor(std::function<std::string()> frame);
     // Runs once the window is on the screen (focus, selection).
     void onShown(std::function<void()> fn) { m_shown.push_back(std::move(fn)); }
-    // The animated mouse cursor of the window follows this frame ("ico0" / "ico1").
-    void setCursorFrame(const std::string& frame);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-    Control& control(const std::string& name);
-
   private:
-    void bind(std::function<void()> update) { m_updates.push_back(std::move(update)); }
     void finishIfClosed();
 
     WindowModel& m_model;
-    std::vector<std::function<void()>> m_updates;
-    std::vector<std::function<void()>> m_extra;
+    Bindings m_bindings;
+    Background m_background{QColor(0xF0, 0xF0, 0xF0)};
+    std::function<void()> m_afterStep;
     std::vector<std::function<void()>> m_shown;
-    QTimer m_timer;
-    QColor m_backColor = QColor(0xF0, 0xF0, 0xF0);
-    std::string m_backPicture;
-    QPixmap m_backPixmap;  // the background picture as drawn last
-    QSize m_backPixmapSize;
-    qreal m_backPixmapDpr = 0;
-    std::string m_cursorFrame;
     bool m_seenOpen = false;
     bool m_finished = false;
 };
 
-}  // namespace trimba::views
+}  // namespace trimba
