@@ -225,6 +225,18 @@
         <source>Правила игры &quot;Тримба&quot;</source>
         <translation>Rules of the game &quot;Trimba&quot;</translation>
     </message>
+    <message>
+        <source> Дата </source>
+        <translation> Date </translation>
+    </message>
+    <message>
+        <source>Дата.</source>
+        <translation>Date.</translation>
+    </message>
+    <message>
+        <source> Время </source>
+        <translation> Time </translation>
+    </message>
 </context>
 <context>
     <name>Showdown</name>

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/qt_platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QTranslator>
 
 #include "table/game.h"
+#include "table/spoken_names.h"
 #include "windows/modal_views.h"
 #include "windows/scheduler_driver.h"
 #include "windows/sound_player.h"
@@ -124,6 +129,18 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
+    // The box is at least as wide as its title needs, with room for the title bar's buttons:
+    // a short text under a long title ("Вскрытие показало, что ...") must not cut the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        // The window manager's title font is not known: a bold face a fifth larger than the
+        // box's own stands for it.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int titleWidth = QFontMetrics(title).horizontalAdvance(box.windowTitle()) * 6 / 5;
+        grid->addItem(
+            new QSpacerItem(titleWidth + 120, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
     beforeNestedLoop();
     box.exec();
     if (!yesNo) return MsgAnswer::Ok;
@@ -146,8 +163,16 @@ void QtPlatform::showModal(WindowModel& window) {
 }
 
 void QtPlatform::runDialog(WindowModel& window, std::unique_ptr<QDialog> dialog) {
-    if (auto* view = dynamic_cast<ModelDialog*>(dialog.get()))
+    if (auto* view = dynamic_cast<ModelDialog*>(dialog.get())) {
         view->setAfterStep([this] { afterStep(); });
+        if (m_game) {
+            Game& game = *m_game;
+            view->setSpoken([&game, &window](const std::string& name) {
+                const Spoken s = spokenControl(game, window, name);
+                return std::make_pair(s.name, s.description);
+            });
+        }
+    }
     if (m_whenModalOnScreen && m_driver)
         new FirstPaintWatch(dialog.get(), m_driver, m_whenModalOnScreen);
     m_modals.push_back({&window, dialog.get()});

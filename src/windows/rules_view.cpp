@@ -2,7 +2,9 @@
 // The rules window Form6 on the screen.
 
 #include "settings/information_windows.h"
+#include "table/game.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 class RulesView final : public ModelDialog {
   public:
-    RulesView(Form6& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form6::kCaption.source, Form6::kWidth, Form6::kHeight}),
+    RulesView(Form6& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent,
+                      {shownText(game, Form6::kCaption), Form6::kWidth, Form6::kHeight}),
           m_form(form) {
         const QFont strip = timesFont(9.75, true);
         box("Label11");
@@ -37,13 +40,13 @@ class RulesView final : public ModelDialog {
         label("Label2(0)", product)->setCursor(Qt::PointingHandCursor);
         picture("Image5");
         label("Label12", LabelStyle(strip));
-        picture("Image6")->setToolTip(QStringLiteral(" Дата "));
+        picture("Image6")->setToolTip(shownText(game, TRIMBA_TEXT("Rules", " Дата ")));
         LabelStyle date(strip);
-        date.toolTip = QStringLiteral("Дата.");
+        date.toolTip = shownText(game, TRIMBA_TEXT("Rules", "Дата."));
         label("Lbl_date", date);
-        picture("Image7")->setToolTip(QStringLiteral(" Время "));
+        picture("Image7")->setToolTip(shownText(game, TRIMBA_TEXT("Rules", " Время ")));
         LabelStyle time(strip);
-        time.toolTip = QStringLiteral(" Время ");
+        time.toolTip = shownText(game, TRIMBA_TEXT("Rules", " Время "));
         label("Lbl_time", time);
         button("Command1", timesFont(9.75, true))->setDefault(true);
         bindBackground([this] { return colorOf(m_form.backColor); },
@@ -58,8 +61,8 @@ class RulesView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeRulesView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<RulesView>(dynamic_cast<Form6&>(window), parent);
+std::unique_ptr<QDialog> makeRulesView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<RulesView>(dynamic_cast<Form6&>(window), game, parent);
 }
 
 }  // namespace trimba::views

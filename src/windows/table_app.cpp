@@ -106,6 +106,7 @@ TableApp::~TableApp() {
 TableWindow& TableApp::window() {
     if (!m_window) {
         m_window = std::make_unique<TableWindow>(*m_game, m_platform);
+        m_window->useSettings(&m_settings);
         m_platform.setParentWindow(m_window.get());
     }
     return *m_window;
@@ -117,7 +118,7 @@ void TableApp::showTable() {
     m_tableShown = true;
     if (!m_game->windowVisible || m_platform.quitting()) return;
     table.centre();
-    table.show();
+    table.showAsBefore();
 }
 
 void TableApp::start() {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/types.h"
@@ -39,6 +40,25 @@ bool isLeftClickInside(const QWidget& widget, const QMouseEvent& event) {
 
 QColor colorOf(std::uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QString withFreeAccelerator(const QString& caption, QString& taken) {
+    QString plain = caption;
+    const int mark = plain.indexOf(QLatin1Char('&'));
+    if (mark >= 0) plain.remove(mark, 1);
+    const auto isFree = [&](int i) {
+        return i >= 0 && i < plain.size() && plain[i].isLetterOrNumber() &&
+               !taken.contains(plain[i].toUpper());
+    };
+    int at = mark;
+    if (!isFree(at)) {
+        at = -1;
+        for (int i = 0; i < plain.size() && at < 0; ++i)
+            if (isFree(i)) at = i;
+    }
+    if (at < 0) return caption;  // every letter is taken: it keeps its own
+    taken += plain[at].toUpper();
+    return plain.insert(at, QLatin1Char('&'));
 }
 
 // ---- Pictures, shapes, boxes, labels ---------------------------------------------------
@@ -73,6 +93,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (m_border) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        // A picture that takes the focus (a card back to choose) shows it by a dotted frame.
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
@@ -161,6 +188,32 @@ ClickLabel::ClickLabel(QWidget* parent, std::function<void()> onClick)
     setTextFormat(Qt::PlainText);
 }
 
+void ClickLabel::setOutline(bool outline) {
+    if (outline == m_outline) return;
+    m_outline = outline;
+    update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    if (!m_outline || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The text drawn eight times in a dark shade, one pixel off in each direction, and once
+    // in its own colour on top; the label's place and size stay as they are.
+    QPainter p(this);
+    p.setFont(font());
+    const QRect area = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(QColor(0x20, 0x14, 0x08, 200));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0) p.drawText(area.translated(dx, dy), flags, text());
+    p.setPen(ink);
+    p.drawText(area, flags, text());
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
@@ -180,11 +233,13 @@ bool Background::set(QColor color, const std::string& picture) {
     return true;
 }
 
-void Background::paint(QPainter& p, QSize size, qreal dpr) {
+void Background::paint(QPainter& p, QSize size, qreal dpr, double scale) {
     p.fillRect(QRect(QPoint(0, 0), size), m_color);
     if (m_picture.empty()) return;
     const bool wood = m_picture == "wood";
-    const QSize pictureSize = wood ? kWoodSize : size;
+    const QSize scaledWood = scale == 1.0 ? kWoodSize : (QSizeF(kWoodSize) * scale).toSize();
+    const QSize pictureSize =
+        wood ? (scale == 1.0 ? kWoodSize : scaledWood.expandedTo(size)) : size;
     const QSize visible = pictureSize.boundedTo(size);
     if (m_pixmap.isNull() || m_pixmapSize != visible || m_pixmapDpr != dpr) {
         m_pixmap = wood ? art::pictureCorner(m_picture, pictureSize, visible, dpr)
@@ -209,6 +264,10 @@ struct Bindings::Bound {
     bool raiseWhenMoved = false;
     Control shown;  // the control as the widget shows it
     bool fresh = true;
+    std::string name;
+    int fontPixels = 0;   // the font's pixel size at scale 1 (0: the widget keeps its font)
+    bool nested = false;  // inside another bound widget (a frame): placed from its corner
+    std::function<QString(const std::string&)> captionView;
 };
 
 Bindings::Bindings(WindowModel& model, std::function<void(const std::string&)> click)
@@ -234,6 +293,11 @@ void Bindings::add(const std::string& name, QWidget* widget, Kind kind) {
     b.control = &control(name);
     b.widget = widget;
     b.kind = kind;
+    b.name = name;
+    for (const Bound& other : m_bound)
+        if (other.widget && other.widget == widget->parentWidget()) b.nested = true;
+    if (kind == Kind::Label || kind == Kind::Button || kind == Kind::Group)
+        b.fontPixels = widget->font().pixelSize();
     widget->setObjectName(QString::fromStdString(name));
     m_bound.push_back(std::move(b));
 }
@@ -315,6 +379,48 @@ void Bindings::raiseWhenMoved(const std::string& name) {
         if (b.control == c) b.raiseWhenMoved = true;
 }
 
+void Bindings::setCaptionView(const std::string& name,
+                              std::function<QString(const std::string&)> view) {
+    const Control* c = &control(name);
+    for (Bound& b : m_bound)
+        if (b.control == c) {
+            b.captionView = view;
+            b.fresh = true;
+        }
+}
+
+void Bindings::invalidate() {
+    for (Bound& b : m_bound)
+        b.fresh = true;
+}
+
+void Bindings::setScale(double scale, QPoint origin) {
+    if (scale == m_scale && origin == m_origin) return;
+    m_scale = scale;
+    m_origin = origin;
+    for (Bound& b : m_bound) {
+        if (!b.widget) continue;
+        b.fresh = true;  // everything is laid out again
+        if (b.fontPixels > 0) {
+            QFont f = b.widget->font();
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround(b.fontPixels * scale))));
+            b.widget->setFont(f);
+        }
+    }
+    refresh();
+}
+
+QRect Bindings::place(int left, int top, int width, int height) const {
+    if (m_scale == 1.0 && m_origin.isNull())
+        return controlRect(placedControl(left, top, width, height));
+    const auto at = [this](int twips) {
+        return static_cast<int>(std::lround(twips * m_scale / kTwipsPerPixel));
+    };
+    // The edges are placed, not the sizes, so that neighbours stay edge to edge.
+    const int x = at(left), y = at(top);
+    return QRect(m_origin.x() + x, m_origin.y() + y, at(left + width) - x, at(top + height) - y);
+}
+
 QRegion Bindings::refresh() {
     QRegion moved;
     for (Bound& b : m_bound)
@@ -345,7 +451,8 @@ QRegion Bindings::render(Bound& b) {
 
     QWidget* w = b.widget;
     if (captionChanged) {
-        const QString text = QString::fromStdString(c.caption);
+        const QString text =
+            b.captionView ? b.captionView(c.caption) : QString::fromStdString(c.caption);
         if (b.kind == Kind::Label)
             static_cast<QLabel*>(w)->setText(text);
         else if (b.kind == Kind::Button)
@@ -364,7 +471,8 @@ QRegion Bindings::render(Bound& b) {
     // A label's size follows its text too.
     if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
         const QRect before = w->geometry();
-        QRect r = controlRect(c);
+        QRect r = place(c.left, c.top, c.width, c.height);
+        if (b.nested) r.translate(-m_origin);
         auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(w) : nullptr;
         if (label && c.width == 0) {
             label->move(r.topLeft());
@@ -383,6 +491,11 @@ QRegion Bindings::render(Bound& b) {
         }
     }
     if (fresh || c.visible != shown.visible) w->setVisible(c.visible);
+    if (m_spoken && (captionChanged || fresh || c.picture != shown.picture)) {
+        const auto [name, description] = m_spoken(b.name);
+        w->setAccessibleName(QString::fromStdString(name));
+        w->setAccessibleDescription(QString::fromStdString(description));
+    }
     shown = c;
     return moved;
 }
@@ -409,6 +522,13 @@ ModelDialog::ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle&
     setSizeGripEnabled(false);
     // A window without a title bar shows no icon.
     if (style.titleBar) setWindowIcon(art::windowIcon());
+}
+
+void ModelDialog::setSpoken(
+    std::function<std::pair<std::string, std::string>(const std::string&)> spoken) {
+    m_bindings.setSpoken(std::move(spoken));
+    m_bindings.invalidate();
+    m_bindings.refresh();
 }
 
 void ModelDialog::refresh() {
@@ -450,7 +570,8 @@ void ModelDialog::bindCursor(std::function<std::string()> frame) {
 }
 
 void ModelDialog::reject() {
-    // Escape closes none of these windows: only their own buttons and close boxes do.
+    // Escape does what the close box does; a window without one stays.
+    if (m_model.isOpen() && m_model.hasCloseBox()) forward([this] { m_model.closeBox(); });
     if (!m_model.isOpen()) QDialog::reject();
 }
 
@@ -481,6 +602,7 @@ void ModelDialog::closeEvent(QCloseEvent* event) {
 void ModelDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);
