@@ -522,19 +522,19 @@
     </message>
     <message>
         <source>Ваши  деньги:    </source>
-        <translation>Your money:     </translation>
+        <translation>You have:      </translation>
     </message>
     <message>
         <source>Деньги Труса:      </source>
-        <translation>Coward&apos;s money: </translation>
+        <translation>Coward has:     </translation>
     </message>
     <message>
         <source>Деньги Балбеса:   </source>
-        <translation>Dunce&apos;s money:   </translation>
+        <translation>Dunce has:      </translation>
     </message>
     <message>
         <source>Деньги Бывалого:    </source>
-        <translation>Old Hand&apos;s money: </translation>
+        <translation>Old Hand has:     </translation>
     </message>
     <message>
         <source>Время игры:</source>

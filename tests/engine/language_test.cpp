@@ -68,7 +68,7 @@ TEST(Language, TheCatalogueHoldsTheTranslationFileByContextAndSource) {
     };
     const Case cases[] = {
         {TRIMBA_TEXT("Table", "&Поддерживаю"), "&Call"},
-        {TRIMBA_TEXT("Table", "Деньги Труса:      "), "Coward's money: "},
+        {TRIMBA_TEXT("Table", "Деньги Труса:      "), "Coward has:     "},
         // Quotes, apostrophes and leading blanks come through the file's escapes unchanged.
         {Form6::kCaption, "Rules of the game \"Trimba\""},
         {TRIMBA_TEXT("Showdown", "   'ТРИМБА' у Труса с Бывалым."),

@@ -80,7 +80,7 @@ TEST(SpokenNames, TheTableDuringADealAndAtTheShowdown) {
     EXPECT_EQ(spoken("com1(1)").name, "ace of clubs");
     EXPECT_EQ(spoken("pc1(2)").name, "Joker");
     EXPECT_EQ(spoken("com3(2)").description, "the Old Hand's card 2");
-    EXPECT_EQ(spoken("l_denc1").name, "Coward's money: " + g.l_denc1.caption);
+    EXPECT_EQ(spoken("l_denc1").name, "Coward has: " + g.l_denc1.caption);
     EXPECT_EQ(spoken("Command10").name, "Pass");
 }
 
