@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing the game need.
-# Quick when everything is there already.
+# Installs the Debian packages that building, running, testing and packaging the game need.
+# Quick when everything is there already: apt-get runs only when a package is missing.
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    # building
+    build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     qt6-tools-dev qt6-l10n-tools
-    fonts-liberation2 clang-format xvfb xauth pulseaudio
+    # running and testing the windows
+    fonts-liberation2 xvfb xauth pulseaudio
+    # checking the code
+    clang-format clang clang-tidy cppcheck
+    # packaging and checking the package
+    dpkg-dev file lintian desktop-file-utils appstream passwd strace xdotool
 )
 
 missing=()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one driver script in a fresh directory and compares its output with SCRIPT.expected
 # (when present; otherwise the script must only succeed). The driver writes each state object
 # on one line; PRETTY writes it one field a line, as the .expected files hold it. To take a

@@ -11,12 +11,17 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <QMessageBox>
+#include <QPainter>
+
+#include "additions/table_additions.h"
 #include "base/clock.h"
 #include "base/platform.h"
 #include "base/random.h"
@@ -25,7 +30,10 @@
 #include "settings/card_back_window.h"
 #include "settings/information_windows.h"
 #include "settings/speed_window.h"
+#include "showdown/showdown_rules.h"
 #include "table/game.h"
+#include "table/table_layout.h"
+#include "windows/additions_views.h"
 #include "windows/fonts.h"
 #include "windows/modal_views.h"
 #include "windows/table_app.h"
@@ -85,16 +93,12 @@ bool shootTable(const QString& dir, Language language, QSize size) {
 
     game.picture = "wood";
     const char* faces[] = {"ka", "c0", "hh"};
-    for (int k = 1; k <= 3; ++k) {
-        Control& mine = game.card(0, k);
-        mine.left = 3120 + 1200 * k;
-        mine.top = 6000;
-        mine.picture = faces[k - 1];
-        for (Seat seat = 1; seat < kSeats; ++seat) {
-            Control& theirs = game.card(seat, k);
-            theirs.left = 840 + 3480 * (seat - 1) + 1200 * (k - 1);
-            theirs.top = seat == 2 ? 720 : 3360;
-            theirs.picture = "back3";
+    for (Seat seat = 0; seat < kSeats; ++seat) {
+        for (int k = 1; k <= 3; ++k) {
+            Control& card = game.card(seat, k);
+            card.left = cardPlace(seat, k).left;
+            card.top = cardPlace(seat, k).top;
+            card.picture = seat == 0 ? faces[k - 1] : "back3";
         }
     }
     for (Control* b : {&game.Command1, &game.Command2, &game.Command3, &game.Command10})
@@ -109,6 +113,123 @@ bool shootTable(const QString& dir, Language language, QSize size) {
     window.refresh();
     ok &= save(window, dir + "/Form1-deal.png");
     window.hide();
+    return ok;
+}
+
+// The table at a showdown with every addition on: the points of the seats still in the deal
+// (the winner's marked), the others' last words, and the showdown's message over the table.
+// Also the history of that deal and the statistics of a few games.
+bool shootAdditions(const QString& dir) {
+    VirtualClock clock;
+    Random random(1);
+    QTemporaryDir files;
+    TableApp app(clock, random, GameSetup{files.path().toStdString(), false});
+    Game& game = app.game();
+    TableAdditions& additions = app.additions();
+    for (const char* on : {"showPoints", "lastWords"})
+        additions.menu(on);
+    TableWindow& window = app.window();
+    window.show();
+
+    // The message box lies in the middle of the table, as the system places it over its
+    // window. A deal as the game leaves it at its showdown: Трус folded, the user and Бывалый
+    // opened.
+    const char* cards[kSeats][3] = {
+        {"ka", "kk", "hh"}, {"b0", "pj", "cq"}, {"ba", "bk", "c0"}, {"pa", "pk", "pq"}};
+    const int places[kSeats][2] = {{4320, 6000}, {840, 3360}, {4320, 720}, {7800, 3360}};
+    for (Seat seat = 0; seat < kSeats; ++seat)
+        for (int k = 1; k <= 3; ++k) {
+            game.handCards[seat][k] = cards[seat][k - 1];
+            Control& c = game.card(seat, k);
+            c.picture = cards[seat][k - 1];
+            c.left = seat == 1 ? 10200 : places[seat][0] + 1200 * (k - 1);
+            c.top = seat == 1 ? 720 : places[seat][1];
+        }
+    game.score = {32, -1, -2, 31};
+    game.denmy = 310;
+    game.denc1 = 440;
+    game.denc2 = 450;
+    game.denc3 = 300;
+    game.bank = 500;
+    game.stav = 40;
+    game.Lbl_time.caption = "10:00:00";
+    game.Lbl_date.caption = "01.01.2026";
+    game.afterStep();
+    additions.dealt({true, true, true, true});
+    additions.spoke(1, 5, "пас.", 0);
+    additions.spoke(2, 5, "пас.", 0);
+    additions.spoke(3, 1, "поддерживаю.", 40);
+
+    // The user's turn with the chance shown: counted on its thread, shown when ready.
+    for (Control* b : {&game.Command1, &game.Command2, &game.Command3, &game.Command10})
+        b->enabled = true;
+    game.l_wm.visible = true;
+    additions.menu("chances");
+    game.afterStep();
+    for (int k = 0; k < 200 && additions.chance.caption.find("считается") != std::string::npos;
+         ++k) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    window.refresh();
+    bool ok = save(window, dir + "/Form1-chance.png");
+    for (Control* b : {&game.Command1, &game.Command2, &game.Command3, &game.Command10})
+        b->enabled = false;
+    game.l_wm.visible = false;
+    additions.spoke(3, 4, "вскрываюсь.", 80);
+    const ShowdownOutcome outcome = decideShowdown(game.score);
+    additions.showdownOpened(outcome);
+    game.afterStep();
+    window.refresh();
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    QPixmap table = window.grab();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Вскрытие показало, что ..."),
+                    QString::fromStdString(outcome.text), QMessageBox::NoButton);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.show();
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    const QPixmap message = box.grab();
+    box.hide();
+    {
+        QPainter p(&table);
+        const QSizeF logical = QSizeF(table.size()) / table.devicePixelRatio();
+        const QSizeF boxSize = QSizeF(message.size()) / message.devicePixelRatio();
+        p.drawPixmap(QPointF((logical.width() - boxSize.width()) / 2,
+                             (logical.height() - boxSize.height()) / 2),
+                     message);
+    }
+    ok &= table.save(dir + "/Form1-showdown.png");
+    std::printf("%s %s\n", ok ? "wrote" : "could not write",
+                qPrintable(dir + "/Form1-showdown.png"));
+
+    additions.menu("history");
+    additions.potPaid(outcome, 500, 500);
+    HistoryView history(additions.historyWindow(), nullptr);
+    history.refresh();
+    ok &= save(history, dir + "/History.png");
+    history.hide();
+    window.hide();
+
+    // The statistics of a few games, read from their file as the game reads them.
+    Statistics sample;
+    sample.gameWon(754);
+    sample.gameLost();
+    sample.gameWon(1210);
+    sample.gameWon(631);
+    sample.gameAbandoned();
+    for (int d = 0; d < 180; ++d)
+        sample.dealPlayed(d % 3 == 0, d == 90 ? 1240 : 60 + d);
+    const std::string statisticsPath = files.path().toStdString() + "/statistics.txt";
+    StatisticsFile(statisticsPath).save(sample);
+    Settings settings;
+    TableAdditions kept(game, settings, statisticsPath);
+    ok &= shoot(kept.statisticsWindow(), game, dir + "/Statistics.png");
+
+    views::PointsTableDialog points(nullptr);
+    points.show();
+    ok &= save(points, dir + "/PointsTable.png");
     return ok;
 }
 
@@ -153,6 +274,7 @@ int main(int argc, char** argv) {
     game.Lbl_date.caption = "01.01.2026";
 
     bool ok = shootTable(dir, language, tableSize);
+    ok &= shootAdditions(dir);
     const auto path = [&](const char* name) { return dir + "/" + name + ".png"; };
     {
         Form2 w(game);

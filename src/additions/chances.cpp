@@ -15,12 +15,12 @@ constexpr int kCards = 21;
 
 // The code of card c (0..20, in the order of the code string).
 CardCode codeOf(int c) {
-    return CardCode(kCardString + 2 * c, 2);
+    return CardCode(kCardString + std::ptrdiff_t{2} * c, 2);
 }
 
 // The points of every three different cards, by their numbers.
 struct PointsTable {
-    std::array<std::int8_t, kCards * kCards * kCards> points{};
+    std::array<std::int8_t, std::size_t{kCards} * kCards * kCards> points{};
     PointsTable() {
         for (int a = 0; a < kCards; ++a)
             for (int b = 0; b < kCards; ++b)
@@ -161,7 +161,7 @@ double userChanceSampled(const std::array<CardCode, 3>& userCards, int opponents
         // The first `dealt` places of a fresh shuffle of the unseen cards.
         for (std::size_t i = 0; i < dealt; ++i)
             std::swap(cards[i], cards[i + sequence.below(cards.size() - i)]);
-        for (int o = 0; o < opponents; ++o)
+        for (std::size_t o = 0; o < dealt / 3; ++o)
             held[o] = pts(cards[3 * o], cards[3 * o + 1], cards[3 * o + 2]);
         total += userShare(userPoints, held, opponents);
     }

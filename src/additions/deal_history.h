@@ -24,7 +24,8 @@ struct HistoryEvent {
 struct DealRecord {
     int number = 0;  // the deal's number in the game, 1 the first
     // Each seat's three codes and points, empty and -1 while the user cannot see them.
-    std::array<std::array<CardCode, 3>, kSeats> cards{};
+    // (No braced default: the strings start empty anyway, and Clang 14 crashes on one here.)
+    std::array<std::array<CardCode, 3>, kSeats> cards;
     std::array<int, kSeats> points{-1, -1, -1, -1};
     std::array<bool, kSeats> dealtIn{};  // the seat paid its ante and took part
     std::vector<HistoryEvent> events;

@@ -19,12 +19,13 @@ namespace {
 
 constexpr Money kAnte = 10;
 
-// Where the points of each seat stand: beside its cards, on the side towards the middle.
+// Where the points of each seat stand: beside its cards, and clear of the middle of the
+// table, where the showdown's message lies over it.
 constexpr std::array<std::array<int, 2>, kSeats> kPointsPlace = {{
     {3000, 6600},  // left of the user's cards
-    {4380, 3960},  // right of Трус's
-    {7890, 1320},  // right of Балбес's
-    {6840, 3960},  // left of Бывалый's
+    {840, 2700},   // above Трус's cards and his word
+    {7890, 1320},  // right of Балбес's cards
+    {7800, 2700},  // above Бывалый's cards and his word
 }};
 constexpr int kPointsWidth = 1000;
 constexpr int kLabelHeight = 255;
@@ -142,7 +143,12 @@ TableAdditions::TableAdditions(Game& game, Settings& settings, std::string stati
         lastWord[s] = tableLabel(kWordPlace[s][0], kWordPlace[s][1], 3000);
         lastWord[s].color = kQuietColor;
     }
-    chance = tableLabel(4320, 5400, 3400);
+    chance = tableLabel(4320, 5370, 3400);
+    for (Seat s = 0; s < kSeats; ++s)
+        m_tableLabels.add("points(" + std::to_string(s) + ")", points[s]);
+    m_tableLabels.add("chance", chance);
+    for (Seat s = 1; s < kSeats; ++s)
+        m_tableLabels.add("lastWord(" + std::to_string(s) + ")", lastWord[s]);
     if (!m_statisticsPath.empty()) {
         const StatisticsFile file(m_statisticsPath);
         if (file.load(m_statistics) == StatisticsFile::Read::Damaged) {
@@ -152,9 +158,8 @@ TableAdditions::TableAdditions(Game& game, Settings& settings, std::string stati
         }
     }
     m_statisticsWindow.update();
-    m_chanceRunner = [](std::function<double()> work, std::function<void(double)> done) {
-        done(work());
-    };
+    m_chanceRunner = [](const std::function<double()>& work,
+                        const std::function<void(double)>& done) { done(work()); };
 }
 
 TableAdditions::~TableAdditions() {

@@ -58,6 +58,13 @@ class HistoryWindow final : public WindowModel {
     int revision = 0;
 };
 
+// The additions' labels on the table as a model of their own, for the table window to bind.
+class TableLabels final : public WindowModel {
+  public:
+    TableLabels() : WindowModel("TableLabels") {}
+    void add(const std::string& name, Control& control) { addControl(name, control); }
+};
+
 class TableAdditions final : public TableObserver {
   public:
     // The statistics are kept in the file at `statisticsPath` ("": in memory only).
@@ -87,6 +94,11 @@ class TableAdditions final : public TableObserver {
     std::array<Control, kSeats> points;
     Control chance;
     std::array<Control, kSeats> lastWord;  // entry 0 unused: the user's word is his own
+    // Brings the labels up to the table's state. The game does so after each of its steps;
+    // a view calls it before it draws, for what a timer outside the steps changed.
+    void refresh() { updateLabels(); }
+    // The labels as a model of their own, every one of them.
+    TableLabels& tableLabels() { return m_tableLabels; }
     // Every label, by its name; with `switchedOnOnly`, only those whose setting is on.
     std::vector<std::pair<std::string, const Control*>> labels(bool switchedOnOnly) const;
 
@@ -126,6 +138,7 @@ class TableAdditions final : public TableObserver {
     DealHistory m_history;
     StatisticsWindow m_statisticsWindow;
     HistoryWindow m_historyWindow;
+    TableLabels m_tableLabels;
 
     bool m_gameInProgress = false;  // a deal of the game was dealt and the game is not over
     bool m_dealShown = false;       // the user's cards of this deal are face up

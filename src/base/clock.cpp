@@ -76,7 +76,7 @@ std::string formatDate(const WallTime& t) {
 
 std::string formatElapsed(std::int64_t ms) {
     std::int64_t secs = ms < 0 ? 0 : ms / 1000;
-    const std::int64_t maxSecs = 99LL * 3600 + 59 * 60 + 59;
+    const std::int64_t maxSecs = 99LL * 3600 + 59LL * 60 + 59;
     if (secs > maxSecs) secs = maxSecs;
     return clockText(static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
                      static_cast<int>(secs % 60));

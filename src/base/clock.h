@@ -32,13 +32,13 @@ class SystemClock final : public Clock {
 // Starts at steady time 0 and at the wall time given; advances only by advanceTo().
 class VirtualClock final : public Clock {
   public:
-    explicit VirtualClock(WallTime start = {}) : m_start(start) {}
+    explicit VirtualClock(const WallTime& start = {}) : m_start(start) {}
     std::int64_t steadyMs() const override { return m_now; }
     WallTime wallNow() const override;
     void advanceTo(std::int64_t ms) {
         if (ms > m_now) m_now = ms;
     }
-    void setWallStart(WallTime start) { m_start = start; }
+    void setWallStart(const WallTime& start) { m_start = start; }
 
   private:
     WallTime m_start;

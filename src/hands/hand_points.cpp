@@ -2,6 +2,7 @@
 #include "hands/hand_points.h"
 
 #include <array>
+#include <cstdint>
 
 #include "table/game.h"
 
@@ -114,6 +115,65 @@ char letter(const CardCode& code, std::size_t at) {
 
 }  // namespace
 
+namespace {
+
+// The points by the rules, read one after the other.
+int pointsByRules(const Hand& h) {
+    int points = 0;
+    for (const Rule& rule : kRules)
+        if (rule.matches(h)) points = rule.points;
+    return points;
+}
+
+// The place of a deck card among the 21 (the four suits' ace, ten, jack, queen and king, then
+// the Joker), or -1 for letters that are no card of the deck.
+int cardIndex(char suit, char rank) {
+    if (suit == kJoker) return rank == kJoker ? 20 : -1;
+    static constexpr char kSuits[] = {'k', 'b', 'p', 'c'};
+    static constexpr char kRanks[] = {'a', '0', 'j', 'q', 'k'};
+    int s = 0;
+    while (s < 4 && kSuits[s] != suit)
+        ++s;
+    int r = 0;
+    while (r < 5 && kRanks[r] != rank)
+        ++r;
+    return s < 4 && r < 5 ? s * 5 + r : -1;
+}
+
+// The rules' points of every three deck cards, worked out once: a deal scores four hands.
+class PointsTable {
+  public:
+    PointsTable() {
+        static constexpr char kLetters[21][2] = {
+            {'k', 'a'}, {'k', '0'}, {'k', 'j'}, {'k', 'q'}, {'k', 'k'}, {'b', 'a'}, {'b', '0'},
+            {'b', 'j'}, {'b', 'q'}, {'b', 'k'}, {'p', 'a'}, {'p', '0'}, {'p', 'j'}, {'p', 'q'},
+            {'p', 'k'}, {'c', 'a'}, {'c', '0'}, {'c', 'j'}, {'c', 'q'}, {'c', 'k'}, {'h', 'h'}};
+        for (int a = 0; a < 21; ++a)
+            for (int b = 0; b < 21; ++b)
+                for (int c = 0; c < 21; ++c) {
+                    Hand h;
+                    h.suit = {kLetters[a][0], kLetters[b][0], kLetters[c][0]};
+                    h.rank = {kLetters[a][1], kLetters[b][1], kLetters[c][1]};
+                    m_points[(a * 21 + b) * 21 + c] = static_cast<std::int8_t>(pointsByRules(h));
+                }
+    }
+    int operator()(int a, int b, int c) const { return m_points[(a * 21 + b) * 21 + c]; }
+
+  private:
+    std::array<std::int8_t, 21 * 21 * 21> m_points{};
+};
+
+int pointsOf(const Hand& h) {
+    static const PointsTable table;
+    const int a = cardIndex(h.suit[0], h.rank[0]);
+    const int b = cardIndex(h.suit[1], h.rank[1]);
+    const int c = cardIndex(h.suit[2], h.rank[2]);
+    if (a < 0 || b < 0 || c < 0) return pointsByRules(h);
+    return table(a, b, c);
+}
+
+}  // namespace
+
 int handPoints(const CardCode& first, const CardCode& second, const CardCode& third) {
     Hand h;
     const std::array<const CardCode*, 3> codes = {&first, &second, &third};
@@ -121,21 +181,17 @@ int handPoints(const CardCode& first, const CardCode& second, const CardCode& th
         h.suit[i] = letter(*codes[i], 0);
         h.rank[i] = letter(*codes[i], 1);
     }
-    int points = 0;
-    for (const Rule& rule : kRules)
-        if (rule.matches(h)) points = rule.points;
-    return points;
+    return pointsOf(h);
 }
 
 namespace {
 
 // The points of a seat's hand from its split letters.
 int seatPoints(const Game& g, Seat seat) {
-    auto code = [&g, seat](const std::array<char, kSeats>& suit,
-                           const std::array<char, kSeats>& rank) {
-        return CardCode{suit[seat], rank[seat]};
-    };
-    return handPoints(code(g.suit1, g.rank1), code(g.suit2, g.rank2), code(g.suit3, g.rank3));
+    Hand h;
+    h.suit = {g.suit1[seat], g.suit2[seat], g.suit3[seat]};
+    h.rank = {g.rank1[seat], g.rank2[seat], g.rank3[seat]};
+    return pointsOf(h);
 }
 
 }  // namespace

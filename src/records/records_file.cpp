@@ -65,9 +65,10 @@ void Game::record1() {
 
 void Game::saverec() {
     for (int i = 1; i <= kRecordRows; ++i) {
-        // A row never read compares as the empty text, below any time.
-        const std::string time = firstCharacters(recordRows[i].value_or(""), 8);
-        if (time <= tnow) continue;
+        // An empty place (a row never read, or read empty) takes any time; a row that holds
+        // something is compared by its first eight characters, as text.
+        const std::string row = recordRows[i].value_or("");
+        if (!row.empty() && firstCharacters(row, 8) <= tnow) continue;
         Form5& entry = nameEntry();
         showModal(entry);
         recordRows[i] = tnow + " " + entry.Text1.caption;
@@ -79,6 +80,7 @@ void Game::saverec() {
 }
 
 void Game::saverec1(int row) {
+    if (row < 1) return;  // rows are 1..kRecordRows
     for (int j = row + 1; j <= kRecordRows; ++j)
         recordRows[j] = recordRowsRead[j - 1];
 }

@@ -12,6 +12,6 @@ inline constexpr int kRecordRows = 10;
 // How much of the records file is ever read: far more than ten lines of a time and a name
 // need, and still little when someone puts a huge file in its place. A line that does not
 // end within it counts as unreadable.
-inline constexpr std::size_t kRecordsReadLimit = 64 * 1024;
+inline constexpr std::size_t kRecordsReadLimit = std::size_t{64} * 1024;
 
 }  // namespace trimba

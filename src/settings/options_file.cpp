@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/atomic_file.h"
+#include "settings/options_file.h"
 #include "table/game.h"
 
 // The options file "option.dll": the card back, the table surface and the dealing speed, one
@@ -14,7 +15,6 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kOptionsFile = "option.dll";
 constexpr std::size_t kOptionsReadLimit = 4096;  // three small numbers need far less
 
 constexpr int kDefaultBack = 6;
@@ -86,7 +86,7 @@ void Game::Timm() {
     spreadBack(true);
 }
 
-bool Game::writeOptions() {
+bool Game::writeOptions() const {
     return files().write(filePath(kOptionsFile), printed(rsh) + printed(ssh) + printed(xx));
 }
 

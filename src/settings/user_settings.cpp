@@ -37,7 +37,7 @@ void readSetting(const std::string& text, bool& value) {
 }
 
 // The longest settings file read: far more than the settings need.
-constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
 constexpr std::size_t kMaxFileLines = 1000;
 
 }  // namespace
@@ -90,7 +90,7 @@ UserSettings SettingsFile::load() {
 bool SettingsFile::save(const UserSettings& settings) {
     std::string bytes;
     for (const auto& [name, text] : toTexts(settings))
-        bytes += name + "=" + text + "\n";
+        bytes.append(name).append("=").append(text).append("\n");
     return writeFileAtomically(m_path, bytes);
 }
 

@@ -18,7 +18,9 @@ bool Game::userMayOpen() const {
 }
 
 void Game::Command1_Click() {
+    // Once the opening is accepted, no second click may pay or raise before the showdown.
     if (kolvo == 1) {
+        enableActionButtons(false);
         m_observer->spoke(0, kOpen, wordFor(kOpen), 0);
         m_scheduler.request(Timer25);
         return;
@@ -35,6 +37,7 @@ void Game::Command1_Click() {
         leaveOnlyFold();
         return;
     }
+    enableActionButtons(false);
     denmy -= stav;
     bank += stav;
     m_observer->spoke(0, kOpen, wordFor(kOpen), stav);

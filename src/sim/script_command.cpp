@@ -78,7 +78,7 @@ bool isKeyName(const std::string& key) {
     static const std::set<std::string> fixed = {"F1",     "F2",     "F3",     "F4",
                                                 "F5",     "Enter",  "Ctrl+D", "Ctrl+G",
                                                 "Ctrl+B", "Ctrl+C", "Ctrl+R", "Ctrl+Q"};
-    if (fixed.count(key) != 0 || key == kSoundKey) return true;
+    if (fixed.contains(key) || key == kSoundKey) return true;
     if (key.rfind("Alt+", 0) != 0) return false;
     const std::string letter = key.substr(4);
     return !letter.empty() && characterCount(letter) == 1;
@@ -120,7 +120,7 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& rawLine) {
         c.name = w[1];
     } else if (verb == "menu") {
         expectArguments(w, 1);
-        if (menuNames().count(w[1]) == 0)
+        if (!menuNames().contains(w[1]))
             throw ScriptError("menu: '" + w[1] + "' is not a menu command");
         c.op = Op::Menu;
         c.name = w[1];
@@ -145,7 +145,7 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& rawLine) {
         c.name = text;
     } else if (verb == "set") {
         expectArguments(w, 2);
-        if (fieldNames().count(w[1]) == 0)
+        if (!fieldNames().contains(w[1]))
             throw ScriptError("set: '" + w[1] + "' is not a field that can be set");
         c.op = Op::Set;
         c.name = w[1];

@@ -98,8 +98,7 @@ bool ScriptPlatform::innermostDone() const {
 }
 
 // The game waits for the user: a box or a window other than the splash is pending, or one of
-// the user's buttons can be pressed and the showdown is not yet due: a successful opening
-// leaves the buttons enabled until the showdown it requested disables them.
+// the user's buttons can be pressed and the showdown is not yet due.
 bool ScriptPlatform::gameWaits() const {
     if (!m_frames.empty()) {
         const Frame& f = *m_frames.back();
@@ -383,6 +382,7 @@ void ScriptPlatform::printState() {
         modal.box = m_frames.back()->box;
         modal.window = m_frames.back()->window;
     }
+    m_additions->refresh();
     Json state = stateJson(*m_game, m_clock.steadyMs(), windows, modal, m_sounds);
     addAdditions(state, *m_additions);
     m_sounds.clear();

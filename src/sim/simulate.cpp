@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -36,13 +38,14 @@ std::uint64_t splitmix64(std::uint64_t x) {
 constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
 
 // The FNV prime to the powers 0..8: the rounds of the zero bytes at the top of a number.
-constexpr std::array<std::uint64_t, 9> kFnvPowers = [] {
+constexpr std::array<std::uint64_t, 9> fnvPowers() {
     std::array<std::uint64_t, 9> powers{};
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i)
         powers[i] = powers[i - 1] * kFnvPrime;
     return powers;
-}();
+}
+constexpr std::array<std::uint64_t, 9> kFnvPowers = fnvPowers();
 
 // FNV-1a over whole numbers, their eight bytes lowest first. A zero byte leaves the value to
 // the multiplication alone, so the zero bytes above a small number are one multiplication.
@@ -101,23 +104,19 @@ struct Snapshot {
     Money stav = 0;
     std::array<int, 4> score{};
     std::int64_t created = 0;
+    std::int64_t total = 0;  // the money of the seats and the pot
+    int inDeal = 0;          // the seats still in the deal
 
     static Snapshot of(const Game& g) {
         Snapshot s;
-        for (int seat = 0; seat < kSeats; ++seat)
-            s.money[seat] = g.money(seat);
+        s.money = {g.denmy, g.denc1, g.denc2, g.denc3};
         s.bank = g.bank;
         s.stav = g.stav;
         s.score = g.score;
         s.created = g.moneyCreated();
+        s.total = std::int64_t{g.denmy} + g.denc1 + g.denc2 + g.denc3 + g.bank;
+        s.inDeal = (s.score[0] >= 0) + (s.score[1] >= 0) + (s.score[2] >= 0) + (s.score[3] >= 0);
         return s;
-    }
-    std::int64_t total() const {
-        return std::int64_t{money[0]} + money[1] + money[2] + money[3] + bank;
-    }
-    int seatsInDeal() const {
-        return static_cast<int>(
-            std::count_if(score.begin(), score.end(), [](int p) { return p >= 0; }));
     }
 };
 
@@ -218,8 +217,8 @@ class GameRun {
                 m_betting = true;
                 break;
             case Role::Showdown:
-                if (before.seatsInDeal() < 1 || before.seatsInDeal() > 2)
-                    fail("a showdown starts with " + std::to_string(before.seatsInDeal()) +
+                if (before.inDeal < 1 || before.inDeal > 2)
+                    fail("a showdown starts with " + std::to_string(before.inDeal) +
                          " seats in the deal");
                 settleShowdown(before, after);
                 m_betting = false;
@@ -237,7 +236,7 @@ class GameRun {
 
         // The books: the money of the table changes only by what the rules create or remove.
         const std::int64_t created = after.created - before.created;
-        const std::int64_t removed = created - (after.total() - before.total());
+        const std::int64_t removed = created - (after.total - before.total);
         // A seat is put out of the game by the steps that gather and deal the cards.
         std::int64_t putOut = 0;
         if (role == Role::Gather || role == Role::DealCard) {
@@ -248,17 +247,17 @@ class GameRun {
         const bool oddDollar = role == Role::Showdown && m_lastSplit && before.bank % 2 != 0;
         if (removed != putOut + (oddDollar ? 1 : 0)) {
             std::ostringstream what;
-            what << "the books do not balance: the table held " << before.total() << " $, then "
-                 << after.total() << " $, " << created << " $ created, " << putOut
+            what << "the books do not balance: the table held " << before.total << " $, then "
+                 << after.total << " $, " << created << " $ created, " << putOut
                  << " $ of seats put out, in the step "
                  << (id >= 0 ? g.scheduler().name(id) : std::string("of a user command"));
             fail(what.str());
         }
         m_result.moneyRemoved += removed;
 
-        if (m_betting && g.kolvo != after.seatsInDeal())
-            fail("kolvo is " + std::to_string(g.kolvo) + " while " +
-                 std::to_string(after.seatsInDeal()) + " seats are in the deal");
+        if (m_betting && g.kolvo != after.inDeal)
+            fail("kolvo is " + std::to_string(g.kolvo) + " while " + std::to_string(after.inDeal) +
+                 " seats are in the deal");
 
         if (m_turnOf != 0 && !g.lastingStepUnderWay()) {
             const Control& label = g.wordLabel(m_turnOf);
@@ -271,8 +270,9 @@ class GameRun {
         }
 
         m_result.maxStake = std::max<std::int64_t>(m_result.maxStake, g.stav);
-        for (Money m : after.money)
-            m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, m);
+        const Money most =
+            std::max({after.money[0], after.money[1], after.money[2], after.money[3]});
+        m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, most);
         m_prev = after;
     }
 
@@ -302,7 +302,7 @@ class GameRun {
         }
     }
 
-    [[noreturn]] void fail(const std::string& what) {
+    [[noreturn]] void fail(const std::string& what) const {
         throw SimulationFailure(what, m_seed, m_gameNumber, m_result.deals);
     }
 
@@ -345,13 +345,86 @@ GameResult playGame(std::uint64_t seed, int game, UserPolicy user, FileStore& fi
     return GameRun(seed, game, user, files).play();
 }
 
+namespace {
+
+// The summary of the games played so far. Results are folded in game order, so that the
+// summary is the same for any number of threads: a game that ends before an earlier one waits
+// for it, and no thread starts a game more than kWindow games ahead of the earliest one not
+// yet folded. A run of any length thus keeps a few thousand results at most.
+class RunningSummary {
+  public:
+    static constexpr std::int64_t kWindow = 4096;
+
+    // Waits until game `g` may start; false when the run stops first.
+    bool mayStart(std::int64_t g) {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [&] { return m_stopped || g < m_nextToFold + kWindow; });
+        return !m_stopped;
+    }
+    void add(std::int64_t g, const GameResult& r) {
+        std::lock_guard lock(m_mutex);
+        m_waiting.emplace(g, r);
+        while (!m_waiting.empty() && m_waiting.begin()->first == m_nextToFold) {
+            fold(m_waiting.begin()->second);
+            m_waiting.erase(m_waiting.begin());
+            ++m_nextToFold;
+        }
+        m_room.notify_all();
+    }
+    void stop() {
+        std::lock_guard lock(m_mutex);
+        m_stopped = true;
+        m_room.notify_all();
+    }
+    // The summary of every game folded; the means are worked out here.
+    Summary finish() {
+        Summary s = m_summary;
+        s.signature = m_hash.value;
+        const auto games = static_cast<double>(s.games);
+        s.meanDealsPerGame = s.games > 0 ? static_cast<double>(s.deals) / games : 0;
+        const std::int64_t showdowns =
+            s.dealsWon[0] + s.dealsWon[1] + s.dealsWon[2] + s.dealsWon[3] + s.splits;
+        s.meanStake =
+            showdowns > 0 ? static_cast<double>(m_stakeSum) / static_cast<double>(showdowns) : 0;
+        return s;
+    }
+
+  private:
+    void fold(const GameResult& r) {
+        Summary& s = m_summary;
+        ++s.games;
+        s.deals += r.deals;
+        (r.userWon ? s.userWon : s.userLost) += 1;
+        for (int seat = 0; seat < kSeats; ++seat)
+            s.dealsWon[seat] += r.dealsWon[seat];
+        s.splits += r.splits;
+        s.maxDealsPerGame = std::max(s.maxDealsPerGame, r.deals);
+        m_stakeSum += r.stakeSum;
+        s.maxStake = std::max(s.maxStake, r.maxStake);
+        s.maxMoney = std::max(s.maxMoney, r.maxMoney);
+        s.moneyCreated += r.moneyCreated;
+        s.moneyRemoved += r.moneyRemoved;
+        m_hash.add(static_cast<std::int64_t>(r.signature));
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_room;
+    std::map<std::int64_t, GameResult> m_waiting;  // ended, waiting for an earlier game
+    std::int64_t m_nextToFold = 0;
+    bool m_stopped = false;
+    Summary m_summary;
+    Hash m_hash;
+    std::int64_t m_stakeSum = 0;
+};
+
+}  // namespace
+
 Summary simulate(const SimulateOptions& options) {
     const auto startTime = std::chrono::steady_clock::now();
     const int games = std::max(options.games, 0);
     const int jobs = std::clamp(options.jobs, 1, std::max(games, 1));
-    std::vector<GameResult> results(static_cast<std::size_t>(games));
-    std::atomic<int> next{0};
-    std::atomic<bool> stop{false};
+    RunningSummary summary;
+    std::atomic<std::int64_t> next{0};
     std::mutex failureMutex;
     std::optional<SimulationFailure> failure;
 
@@ -359,15 +432,16 @@ Summary simulate(const SimulateOptions& options) {
         // The games' files are thrown away: they stay in memory, empty at every game's start.
         MemoryFiles files;
         for (;;) {
-            const int g = next.fetch_add(1);
-            if (g >= games || stop.load()) return;
+            const std::int64_t g = next.fetch_add(1);
+            if (g >= games || !summary.mayStart(g)) return;
+            const int game = static_cast<int>(g);
             try {
                 files.clear();
-                results[g] = playGame(gameSeed(options.seed, g), g, options.user, files);
+                summary.add(g, playGame(gameSeed(options.seed, game), game, options.user, files));
             } catch (const SimulationFailure& f) {
                 std::lock_guard lock(failureMutex);
                 if (!failure || f.game < failure->game) failure = f;
-                stop = true;
+                summary.stop();
                 return;
             }
         }
@@ -380,31 +454,9 @@ Summary simulate(const SimulateOptions& options) {
         t.join();
     if (failure) throw *failure;
 
-    Summary s;
-    s.games = games;
-    Hash hash;
-    std::int64_t stakeSum = 0;
-    for (const GameResult& r : results) {
-        s.deals += r.deals;
-        (r.userWon ? s.userWon : s.userLost) += 1;
-        for (int seat = 0; seat < kSeats; ++seat)
-            s.dealsWon[seat] += r.dealsWon[seat];
-        s.splits += r.splits;
-        s.maxDealsPerGame = std::max(s.maxDealsPerGame, r.deals);
-        stakeSum += r.stakeSum;
-        s.maxStake = std::max(s.maxStake, r.maxStake);
-        s.maxMoney = std::max(s.maxMoney, r.maxMoney);
-        s.moneyCreated += r.moneyCreated;
-        s.moneyRemoved += r.moneyRemoved;
-        hash.add(static_cast<std::int64_t>(r.signature));
-    }
-    s.signature = hash.value;
-    s.meanDealsPerGame = games > 0 ? static_cast<double>(s.deals) / games : 0;
-    const std::int64_t showdowns =
-        s.dealsWon[0] + s.dealsWon[1] + s.dealsWon[2] + s.dealsWon[3] + s.splits;
-    s.meanStake = showdowns > 0 ? static_cast<double>(stakeSum) / showdowns : 0;
+    Summary s = summary.finish();
     s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
-    s.dealsPerSecond = s.seconds > 0 ? s.deals / s.seconds : 0;
+    s.dealsPerSecond = s.seconds > 0 ? static_cast<double>(s.deals) / s.seconds : 0;
     return s;
 }
 

@@ -47,8 +47,9 @@ struct GameResult {
 // A broken check or a game that does not end: where it happened and what broke.
 class SimulationFailure : public std::runtime_error {
   public:
-    SimulationFailure(const std::string& what, std::uint64_t seed, int game, std::int64_t deal)
-        : std::runtime_error(what), seed(seed), game(game), deal(deal) {}
+    SimulationFailure(const std::string& what, std::uint64_t atSeed, int inGame,
+                      std::int64_t atDeal)
+        : std::runtime_error(what), seed(atSeed), game(inGame), deal(atDeal) {}
     std::uint64_t seed;
     int game;
     std::int64_t deal;

@@ -111,7 +111,7 @@ Json tableFields(const Game& game) {
     return f;
 }
 
-Json tableTimers(Game& game) {
+Json tableTimers(const Game& game) {
     Json t = Json::object();
     const Scheduler& s = game.scheduler();
     for (int n = 1; n <= 28; ++n) {
@@ -186,7 +186,7 @@ Json messageBoxJson(const MessageBoxRequest& request) {
         {"icon", iconName(request.icon)}};
 }
 
-Json stateJson(Game& game, std::int64_t timeMs, const std::vector<std::string>& windows,
+Json stateJson(const Game& game, std::int64_t timeMs, const std::vector<std::string>& windows,
                const Pending& modal, const std::vector<std::string>& sounds) {
     Json state;
     state["time"] = timeMs;

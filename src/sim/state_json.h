@@ -29,7 +29,7 @@ std::string vbColor(std::uint32_t rgb);
 // The table window's fields.
 Json tableFields(const Game& game);
 // The timers Timer1 .. Timer28 that exist, with their enabled flag and interval.
-Json tableTimers(Game& game);
+Json tableTimers(const Game& game);
 // Every named control of the table window with the attributes that matter for it.
 Json tableControls(const Game& game);
 // The controls of another window: visibility, enabled flag, and caption, picture and colour
@@ -45,7 +45,7 @@ struct Pending {
 };
 
 // The whole state object.
-Json stateJson(Game& game, std::int64_t timeMs, const std::vector<std::string>& windows,
+Json stateJson(const Game& game, std::int64_t timeMs, const std::vector<std::string>& windows,
                const Pending& modal, const std::vector<std::string>& sounds);
 
 // Adds what the additions show to a state object: the table's labels of the additions that

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/version.h"
+
 namespace trimba::sim {
 
-inline constexpr const char* kVersion = "trimba-sim 2.1.0";
+inline constexpr const char* kVersion = "trimba-sim " TRIMBA_VERSION;
 
 }  // namespace trimba::sim

@@ -9,6 +9,7 @@
 #include "base/timing.h"
 #include "opponents/strategies.h"
 #include "records/name_entry_window.h"
+#include "table/game_folder.h"
 #include "table/menu_shortcuts.h"
 
 namespace trimba {
@@ -195,8 +196,13 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
 Game::~Game() = default;
 
 std::string Game::filePath(const std::string& name) const {
-    if (m_setup.directory.empty() || m_setup.directory == ".") return name;
-    return m_setup.directory + "/" + name;
+    return pathIn(m_setup.directory, name);
+}
+
+std::string Game::soundPath(const std::string& name) const {
+    std::vector<std::string> folders{m_setup.directory};
+    folders.insert(folders.end(), m_setup.soundFolders.begin(), m_setup.soundFolders.end());
+    return findFile(name, folders, regularFileExists);
 }
 
 void Game::registerControls() {
@@ -308,6 +314,10 @@ void Game::command(std::function<void()> fn) {
     drainPendingCommands();
 }
 
+void Game::endingCommand(std::function<void()> fn) {
+    if (!m_ended) runStep(fn);
+}
+
 void Game::runStep(const std::function<void()>& fn) {
     ++m_stepDepth;
     beforeStep();
@@ -362,10 +372,10 @@ void Game::beforeStep() {
 
 void Game::afterStep() {
     // The money display tick: an opponent's negative money becomes 0; the labels follow.
-    for (Money* m : {&denc1, &denc2, &denc3}) {
-        if (*m < 0) {
-            m_moneyCreated -= *m;
-            *m = 0;
+    for (Money* held : {&denc1, &denc2, &denc3}) {
+        if (*held < 0) {
+            m_moneyCreated -= *held;
+            *held = 0;
         }
     }
     showMoney(false);
@@ -552,9 +562,13 @@ bool Game::menu(const std::string& name) {
     }
     for (const Entry& e : entries) {
         if (name != e.name) continue;
-        command([this, e] {
+        auto run = [this, e] {
             if ((this->*e.control).enabled) (this->*e.handler)();
-        });
+        };
+        if (e.handler == &Game::ext_Click)
+            endingCommand(run);
+        else
+            command(run);
         return true;
     }
     return false;

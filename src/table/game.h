@@ -42,6 +42,9 @@ struct GameSetup {
     bool showMoves = true;
     // Where the options and records files are kept; none: the files of `directory` on the disk.
     FileStore* files = nullptr;
+    // Where the sounds are looked for when the game's directory has none of them (the
+    // installed game's data folder), in this order.
+    std::vector<std::string> soundFolders = {};
 };
 
 // Read this class in three parts: what the windows, drivers and tests call (public methods),
@@ -64,6 +67,9 @@ class Game : public WindowModel {
     const GameSetup& setup() const { return m_setup; }
     // The path of a file of the game's directory.
     std::string filePath(const std::string& name) const;
+    // The path of a sound: in the game's directory when it is there, else in the first of the
+    // sound folders that holds it.
+    std::string soundPath(const std::string& name) const;
     // The store that holds the game's files.
     FileStore& files() const { return m_setup.files ? *m_setup.files : diskFiles(); }
 
@@ -72,6 +78,9 @@ class Game : public WindowModel {
     void command(std::function<void()> fn);
     // Queues a command to run after the step under way has returned (a key sent to the table).
     void queueCommand(std::function<void()> fn);
+    // Runs a command that ends the program (the close box, the exit command) at once: ending
+    // never waits for a lasting step.
+    void endingCommand(std::function<void()> fn);
     bool lastingStepUnderWay() const { return m_scheduler.stepsHeld(); }
     // True once the program has ended: nothing runs any more.
     bool ended() const { return m_ended; }
@@ -82,7 +91,6 @@ class Game : public WindowModel {
     // The parts beside the game that follow it (none: the default observer, which hears
     // nothing). The observer must outlive the game or be replaced before it goes.
     void setObserver(TableObserver* observer);
-    TableObserver& observer() const { return *m_observer; }
     // Pins dum to a value for every later draw (a test set-up), or lets it be drawn (0).
     void pinDum(int value) { m_pinnedDum = value; }
     // The next deal gives these twelve codes (seat 0's three, then seats 1, 2, 3): a test set-up.
@@ -103,13 +111,13 @@ class Game : public WindowModel {
     void decorateOpenWindows();
 
     // Form1 as a window model: a click on a control or a menu command by its name.
-    bool click(const std::string& control) override;
-    bool menu(const std::string& command);
+    bool click(const std::string& name) override;
+    bool menu(const std::string& name);
     // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...; "Alt+1" and
     // "Alt+2" press the stake panel's "+10 $" and "+20 $"); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
-        command([this] { Form_Unload(); });
+        endingCommand([this] { Form_Unload(); });
     }
 
     // ---- Language (base/language.h) --------------------------------------------------------
@@ -173,7 +181,7 @@ class Game : public WindowModel {
     // Reads the options file (speed, card back, surface).
     void Timm();
     // Writes the options file; false when it could not be written.
-    bool writeOptions();
+    bool writeOptions() const;
     // The card back window's and the speed window's commands.
     void rub_Click();
     void speed_Click();

@@ -141,6 +141,9 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
             new QSpacerItem(titleWidth + 120, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // A box that closes by itself does so as if its OK were pressed.
+    if (request.closeAfterMs > 0 && !yesNo)
+        QTimer::singleShot(request.closeAfterMs, &box, [&box] { box.accept(); });
     beforeNestedLoop();
     box.exec();
     if (!yesNo) return MsgAnswer::Ok;
@@ -200,7 +203,7 @@ void QtPlatform::playSound(const std::string& fileName) {
     if (m_quitting || !m_game) return;
     // The audio output is opened at the first sound.
     if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
-    m_sound->play(QString::fromStdString(m_game->filePath(fileName)));
+    m_sound->play(QString::fromStdString(m_game->soundPath(fileName)));
 }
 
 void QtPlatform::quit() {

@@ -15,12 +15,16 @@ constexpr const char* kGroup = "settings";
 // False when the file at `path` exists but is not a settings file QSettings can read.
 bool readable(const QString& path) {
     QSettings ini(path, QSettings::IniFormat);
-    ini.allKeys();  // QSettings reads the file on first use
+    static_cast<void>(ini.allKeys());  // QSettings reads the file on first use
     return ini.status() == QSettings::NoError;
 }
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(QString iniPath) : m_path(std::move(iniPath)) {}
+QtSettingsStore::QtSettingsStore(QString iniPath) : m_path(std::move(iniPath)) {
+    // The folder is there from the start: the statistics are written into it after the first
+    // game, also when no setting was ever changed.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+}
 
 QString QtSettingsStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -29,7 +33,7 @@ QString QtSettingsStore::defaultPath() {
 
 UserSettings QtSettingsStore::load() {
     QSettings ini(m_path, QSettings::IniFormat);
-    ini.allKeys();
+    static_cast<void>(ini.allKeys());
     if (ini.status() != QSettings::NoError) return {};
     SettingTexts texts;
     ini.beginGroup(kGroup);

@@ -3,6 +3,7 @@
 
 #include "settings/information_windows.h"
 #include "table/game.h"
+#include "windows/additions_views.h"
 #include "windows/fonts.h"
 #include "windows/qt_platform.h"
 #include "windows/view_kit.h"
@@ -48,11 +49,23 @@ class RulesView final : public ModelDialog {
         LabelStyle time(strip);
         time.toolTip = shownText(game, TRIMBA_TEXT("Rules", " Время "));
         label("Lbl_time", time);
-        button("Command1", timesFont(9.75, true))->setDefault(true);
+        QPushButton* ok = button("Command1", timesFont(9.75, true));
+        ok->setDefault(true);
         bindBackground([this] { return colorOf(m_form.backColor); },
                        [this] { return m_form.picture; });
         bindCursor([this] { return m_form.cursorFrame; });
         refresh();
+        // Beside the window's own controls, right of its OK button where the window is empty:
+        // the table of every kind of hand.
+        auto* table = new QPushButton(QStringLiteral("Все &очки..."), this);
+        table->setObjectName(QStringLiteral("pointsTable"));
+        table->setFont(timesFont(9.75, true));
+        table->setGeometry(ok->geometry().right() + 8, ok->y(),
+                           width() - ok->geometry().right() - 16, ok->height());
+        connect(table, &QPushButton::clicked, this, [this] {
+            PointsTableDialog dialog(this);
+            dialog.exec();
+        });
     }
 
   private:

@@ -79,10 +79,33 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     mallopt(M_ARENA_MAX, 1);
 #endif
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
+    const std::string folder = m_settings.folder();
+    m_additions = std::make_unique<TableAdditions>(
+        *m_game, m_settings, folder.empty() ? std::string() : folder + "/statistics.txt");
+    m_game->setObserver(m_additions.get());
     m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), clock);
     m_platform.attach(*m_game, *m_driver);
     m_platform.setRefresh([this] {
         if (m_window) m_window->refresh();
+        if (m_history) m_history->refresh();
+    });
+    // The chance is counted on a thread of its own and shown when it is ready; the table goes
+    // on meanwhile. One count at a time: a new one waits for the last to finish.
+    m_additions->setChanceRunner([this](std::function<double()> work,
+                                        std::function<void(double)> done) {
+        if (m_chanceWorker.joinable()) m_chanceWorker.join();
+        QObject* context = m_driver.get();
+        m_chanceWorker =
+            std::thread([this, context, work = std::move(work), done = std::move(done)]() mutable {
+                const double value = work();
+                QMetaObject::invokeMethod(
+                    context,
+                    [this, done = std::move(done), value] {
+                        done(value);
+                        m_platform.refreshWindows();
+                    },
+                    Qt::QueuedConnection);
+            });
     });
     // The game speaks the language the player chose last; his next choice is kept.
     m_game->setLanguage(languageOf(m_settings.values()));
@@ -100,13 +123,17 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
 }
 
 TableApp::~TableApp() {
+    if (m_chanceWorker.joinable()) m_chanceWorker.join();
     m_driver->stop();
+    m_game->setObserver(nullptr);
 }
 
 TableWindow& TableApp::window() {
     if (!m_window) {
         m_window = std::make_unique<TableWindow>(*m_game, m_platform);
         m_window->useSettings(&m_settings);
+        m_window->attachAdditions(*m_additions);
+        m_history = std::make_unique<HistoryView>(m_additions->historyWindow(), m_window.get());
         m_platform.setParentWindow(m_window.get());
     }
     return *m_window;

@@ -4,9 +4,12 @@
 // game and its table window, and the driver of the game's timers.
 
 #include <memory>
+#include <thread>
 
+#include "additions/table_additions.h"
 #include "settings/user_settings.h"
 #include "table/game.h"
+#include "windows/additions_views.h"
 #include "windows/qt_platform.h"
 #include "windows/scheduler_driver.h"
 #include "windows/table_window.h"
@@ -31,6 +34,7 @@ class TableApp {
     QtPlatform& platform() { return m_platform; }
     SchedulerDriver& driver() { return *m_driver; }
     Settings& settings() { return m_settings; }
+    TableAdditions& additions() { return *m_additions; }
 
   private:
     // The table window comes on the screen, centred, the first time only.
@@ -41,6 +45,9 @@ class TableApp {
     std::unique_ptr<Game> m_game;
     std::unique_ptr<SchedulerDriver> m_driver;
     std::unique_ptr<TableWindow> m_window;
+    std::unique_ptr<TableAdditions> m_additions;
+    std::unique_ptr<HistoryView> m_history;
+    std::thread m_chanceWorker;  // computes the user's chance off the table's thread
     bool m_tableShown = false;
 };
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "additions/table_additions.h"
 #include "settings/user_settings.h"
 #include "table/game.h"
 #include "table/menu_shortcuts.h"
@@ -250,7 +251,8 @@ void TableWindow::buildMenu() {
             action = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
             const std::string_view key = shortcutOf(e.name);
             if (!key.empty())
-                action->setShortcut(QKeySequence(QString::fromLatin1(key.data(), key.size())));
+                action->setShortcut(QKeySequence(
+                    QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))));
             const std::string name = e.name;
             connect(action, &QAction::triggered, this,
                     [this, name] { forward([this, name] { m_game.menu(name); }); });
@@ -308,7 +310,11 @@ QWidget* TableWindow::widgetOf(const std::string& name) const {
 void TableWindow::refresh() {
     if (m_refreshing) return;
     m_refreshing = true;
-    const QRegion moved = m_bindings->refresh();
+    QRegion moved = m_bindings->refresh();
+    if (m_additions) {
+        m_additions->refresh();
+        moved += m_additionBindings->refresh();
+    }
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.
@@ -436,6 +442,7 @@ void TableWindow::layOutTable() {
     const QPoint origin(std::max(0, (area.width() - shown.width()) / 2),
                         std::max(0, (area.height() - shown.height()) / 2));
     m_bindings->setScale(scale, origin);
+    if (m_additionBindings) m_additionBindings->setScale(scale, origin);
     m_surface->setScale(scale);
     if (m_keepSizeTimer && isVisible()) m_keepSizeTimer->start();
 }

@@ -17,9 +17,11 @@ class QMenu;
 namespace trimba {
 
 class Bindings;
+class Bindings;
 class Game;
 class QtPlatform;
 class Settings;
+class TableAdditions;
 
 class TableWindow : public QMainWindow {
   public:
@@ -56,8 +58,10 @@ class TableWindow : public QMainWindow {
     QWidget* surface() const;
     // The menu "&Игра", also the pop-up menu of the table.
     QMenu* gameMenu() const { return m_gameMenu; }
-    // The menu command of that name.
+    // The menu command of that name (also the additions' commands, once attached).
     QAction* action(const std::string& name) const;
+    // Shows the additions' labels on the table and their commands in the menu "&Игра".
+    void attachAdditions(TableAdditions& additions);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +93,8 @@ class TableWindow : public QMainWindow {
     QMenu* m_gameMenu = nullptr;
     std::map<std::string, QAction*> m_actions;
     bool m_wasActivated = false;
+    TableAdditions* m_additions = nullptr;
+    std::unique_ptr<Bindings> m_additionBindings;
     bool m_refreshing = false;
     QSize m_tableSize;  // the table's own size, pixels at scale 1
     Settings* m_settings = nullptr;

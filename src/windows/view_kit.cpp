@@ -39,7 +39,8 @@ bool isLeftClickInside(const QWidget& widget, const QMouseEvent& event) {
 }  // namespace
 
 QColor colorOf(std::uint32_t rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
 }
 
 QString withFreeAccelerator(const QString& caption, QString& taken) {
@@ -558,7 +559,8 @@ void ModelDialog::finishIfClosed() {
 
 void ModelDialog::bindBackground(std::function<QColor()> color,
                                  std::function<std::string()> picture) {
-    m_bindings.watch([color, picture] { return std::make_pair(color(), picture()); },
+    m_bindings.watch([color = std::move(color),
+                      picture = std::move(picture)] { return std::make_pair(color(), picture()); },
                      [this](const std::pair<QColor, std::string>& look) {
                          if (m_background.set(look.first, look.second)) update();
                      });

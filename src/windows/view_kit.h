@@ -131,8 +131,9 @@ class ClickLabel : public QLabel {
 };
 
 struct LabelStyle {
-    explicit LabelStyle(QFont f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, bool wrap = false)
-        : font(std::move(f)), alignment(a), wordWrap(wrap) {}
+    explicit LabelStyle(const QFont& f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop,
+                        bool wrap = false)
+        : font(f), alignment(a), wordWrap(wrap) {}
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/window_views.h"
 
+#include "windows/additions_views.h"
 #include "windows/modal_views.h"
 
 namespace trimba {
@@ -14,6 +15,7 @@ void registerWindowViews() {
     registerModalView("Form7", views::makeSpeedView);
     registerModalView("Form8", views::makeAboutView);
     registerModalView("frmSplash", views::makeSplashView);
+    registerModalView("Statistics", views::makeStatisticsView);
 }
 
 }  // namespace trimba

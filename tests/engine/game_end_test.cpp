@@ -307,5 +307,45 @@ TEST(NewGame, F2PressedDuringAFlightWaitsForItAndThenCancelsTheRest) {
     EXPECT_EQ(g.bank, 40);
 }
 
+// Ending the program never waits: not for a card in flight at the slowest dealing speed of a
+// hand-edited options file, nor for an opponent's pause.
+TEST(EndingTheProgram, TheCloseBoxAndTheExitCommandEndAtOnceDuringALastingStep) {
+    const struct {
+        const char* ending;
+        bool duringPause;
+        bool optionsWritten;
+    } cases[] = {
+        {"close box", false, true}, {"menu ext", false, false}, {"Ctrl+Q", false, false},
+        {"close box", true, true},  {"menu ext", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ending) + (c.duringPause ? " in a pause" : " in a flight"));
+        Table d;
+        Game& g = d.g;
+        const std::string options =
+            c.duringPause ? " 6 \r\n 0 \r\n 200 \r\n" : " 6 \r\n 0 \r\n 1 \r\n";
+        d.t.dir().write("option.dll", options);
+        d.start();
+        if (c.duringPause) {
+            ASSERT_TRUE(d.t.runUntilUserTurn());
+            g.click("Command3");  // a call: Трус speaks and pauses
+            ASSERT_TRUE(d.t.runUntil([&] { return g.scheduler().interval(g.pauseEnd) > 0; }));
+        } else {
+            ASSERT_TRUE(d.t.runUntil([&] { return g.flight().card != nullptr; }));
+        }
+        ASSERT_TRUE(g.lastingStepUnderWay());
+        d.t.dir().write("option.dll", "changed");
+        if (std::string(c.ending) == "close box")
+            g.closeBox();
+        else if (std::string(c.ending) == "menu ext")
+            EXPECT_TRUE(g.menu("ext"));
+        else
+            EXPECT_TRUE(g.key("Ctrl+Q"));
+        EXPECT_TRUE(g.ended());
+        EXPECT_TRUE(d.t.platform().quitCalled);
+        EXPECT_EQ(d.t.dir().read("option.dll"), c.optionsWritten ? options : "changed");
+    }
+}
+
 }  // namespace
 }  // namespace trimba

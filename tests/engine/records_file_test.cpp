@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "records/name_entry_window.h"
+#include "records/records_file.h"
 #include "support/test_table.h"
 
 namespace trimba {
@@ -45,7 +46,7 @@ struct RecordsFile : ::testing::Test {
 
     void SetUp() override {
         // The winner confirms the name offered; the records window is only looked at.
-        t.platform().onModal = [this](WindowModel& w) {
+        t.platform().onModal = [](WindowModel& w) {
             if (w.name() == "Form5") w.click("Command1");
         };
     }
@@ -131,15 +132,33 @@ TEST_F(RecordsFile, AFullTableOfFasterGamesAsksNothing) {
     EXPECT_EQ(g.nnn, 0);
 }
 
-TEST_F(RecordsFile, RowsNeverReadAreNoPlaceForANewEntryAndAreWrittenEmpty) {
+// An empty place, never read or read empty, takes any time: a short table fills up place by
+// place below its full rows, which keep their order.
+TEST_F(RecordsFile, EmptyPlacesTakeAnyTime) {
     t.dir().write("trimba2.dll", "00:10:00 A\r\n00:20:00 B\r\n");
-    win("00:30:00");  // the eight rows never read compare below any time
-    EXPECT_TRUE(t.platform().windows.empty());
+    win("23:59:59");
+    EXPECT_EQ(g.nnn, 3);
+    EXPECT_EQ(file(), "00:10:00 A\r\n00:20:00 B\r\n23:59:59 \xC8\xE3\xF0\xEE\xEA\r\n" +
+                          repeated("\r\n", 7));
 
+    // The rows written empty are empty places when read again.
     win("00:15:00");
     EXPECT_EQ(g.nnn, 2);
-    EXPECT_EQ(file(), "00:10:00 A\r\n00:15:00 \xC8\xE3\xF0\xEE\xEA\r\n00:20:00 B\r\n" +
-                          repeated("\r\n", 7));
+    win("01:00:00");
+    EXPECT_EQ(g.nnn, 4);
+    EXPECT_EQ(file(),
+              "00:10:00 A\r\n00:15:00 \xC8\xE3\xF0\xEE\xEA\r\n00:20:00 B\r\n"
+              "01:00:00 \xC8\xE3\xF0\xEE\xEA\r\n23:59:59 \xC8\xE3\xF0\xEE\xEA\r\n" +
+                  repeated("\r\n", 5));
+}
+
+// A file of which no row can be read (no line end in it: its one line may be cut off) leaves
+// every place empty: the first win takes the first place.
+TEST_F(RecordsFile, AFileWithoutReadableRowsTakesTheFirstWin) {
+    t.dir().write("trimba2.dll", std::string(kRecordsReadLimit + 10, 'x'));
+    win("02:00:00");
+    EXPECT_EQ(g.nnn, 1);
+    EXPECT_EQ(file(), "02:00:00 \xC8\xE3\xF0\xEE\xEA\r\n" + repeated("\r\n", 9));
 }
 
 TEST_F(RecordsFile, AShortFileLoadsItsLinesAndLeavesTheOtherRowsAsTheyWere) {
@@ -214,16 +233,21 @@ TEST_F(RecordsFile, AFolderOfThatNameIsNeitherReadNorReplaced) {
     EXPECT_TRUE(fs::is_directory(t.dir().path() / "trimba2.dll"));
 }
 
-// A missing file that cannot be made leaves the records empty: no win enters them, and
-// nothing is shown.
+// A missing file that cannot be made leaves the records empty, silently; a win then takes
+// the first empty place, and its save says that it failed.
 TEST_F(RecordsFile, WhenThePresetsCannotBeWrittenTheRecordsStayEmpty) {
     {
         const testing::DiskFull full;
+        g.record1();
+        EXPECT_FALSE(fs::exists(t.dir().path() / "trimba2.dll"));
+        EXPECT_TRUE(t.platform().boxes.empty());
         win("00:25:13");
     }
     EXPECT_FALSE(fs::exists(t.dir().path() / "trimba2.dll"));
-    EXPECT_TRUE(t.platform().windows.empty());
-    EXPECT_TRUE(t.platform().boxes.empty());
+    EXPECT_EQ(t.platform().windows, std::vector<std::string>{"Form5"});
+    ASSERT_EQ(t.platform().boxes.size(), 1u);
+    EXPECT_EQ(t.platform().boxes[0].text, "Результат не записан.");
+    EXPECT_EQ(g.nnn, 1);
 }
 
 TEST_F(RecordsFile, WhenTheFolderIsReadOnlyThePresetsAreSkippedSilently) {
@@ -232,7 +256,10 @@ TEST_F(RecordsFile, WhenTheFolderIsReadOnlyThePresetsAreSkippedSilently) {
     win("00:25:13");
     fs::permissions(t.dir().path(), fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(t.dir().path() / "trimba2.dll"));
-    EXPECT_TRUE(t.platform().windows.empty());
+    // The win took the first empty place and could not be saved.
+    EXPECT_EQ(t.platform().windows, std::vector<std::string>{"Form5"});
+    ASSERT_EQ(t.platform().boxes.size(), 1u);
+    EXPECT_EQ(t.platform().boxes[0].text, "Результат не записан.");
 }
 
 // A record that cannot be written: the message, no records window, and the old file whole.
@@ -243,7 +270,7 @@ TEST_F(RecordsFile, AFailedWriteSaysSoAndKeepsTheOldFile) {
         std::function<void(testing::TempDir&)> spoil;  // after the file was read
         std::function<void(testing::TempDir&)> mend;
     };
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
     std::optional<testing::DiskFull> full;
     const std::vector<Case> cases = {
         {"a folder of that name", false,
@@ -260,7 +287,7 @@ TEST_F(RecordsFile, AFailedWriteSaysSoAndKeepsTheOldFile) {
          },
          [](testing::TempDir&) {}},
         {"a read-only folder", true,
-         [readOnly](testing::TempDir& d) { fs::permissions(d.path(), readOnly); },
+         [](testing::TempDir& d) { fs::permissions(d.path(), readOnly); },
          [](testing::TempDir& d) { fs::permissions(d.path(), fs::perms::owner_all); }},
     };
     for (const Case& c : cases) {

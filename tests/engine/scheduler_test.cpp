@@ -54,6 +54,34 @@ TEST_F(SchedulerFixture, EqualDueTimesRunInArmingOrderAndSettingTheIntervalRearm
     EXPECT_EQ(log, (std::vector<std::string>{"b@10", "a@10", "a@20", "b@25"}));
 }
 
+// The timer found next is kept between calls; arming, disarming and holding others must
+// still give the earliest one that may run.
+TEST_F(SchedulerFixture, TheNextTimerFollowsEveryArmingAndDisarming) {
+    add("a", TimerKind::Step, 50, true);
+    const TimerId b = add("b", TimerKind::Step, 0, true);
+    const TimerId c = add("c", TimerKind::Free, 0, true);
+    EXPECT_EQ(scheduler.nextDue(), 50);
+    scheduler.setInterval(b, 20);  // earlier: it becomes the next
+    EXPECT_EQ(scheduler.nextDue(), 20);
+    scheduler.setInterval(c, 20);  // as early, armed later: b stays first
+    EXPECT_EQ(scheduler.nextDue(), 20);
+    scheduler.setStepsHeld(true);  // only the free timer may run
+    EXPECT_EQ(scheduler.nextDue(), 20);
+    scheduler.setInterval(b, 5);  // a held step armed earlier does not come first
+    EXPECT_EQ(scheduler.nextDue(), 20);
+    scheduler.setInterval(c, 0);  // nothing may run now
+    EXPECT_EQ(scheduler.nextDue(), Scheduler::kNever);
+    scheduler.setInterval(c, 30);
+    EXPECT_EQ(scheduler.nextDue(), 30);
+    scheduler.setStepsHeld(false);
+    EXPECT_EQ(scheduler.nextDue(), 5);
+    scheduler.setInterval(b, 0);  // the next one goes: a search finds a
+    scheduler.setInterval(c, 0);
+    EXPECT_EQ(scheduler.nextDue(), 50);
+    runVirtualUntil(scheduler, clock, 120);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@50", "a@100"}));
+}
+
 TEST_F(SchedulerFixture, HeldStepsWaitWhileFreeTimersGoOn) {
     TimerId step = -1;
     step = add("step", TimerKind::Step, 0, true, [&] { scheduler.setInterval(step, 0); });

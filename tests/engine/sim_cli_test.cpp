@@ -2,8 +2,14 @@
 // The command line of trimba-sim: usage errors, the one-hand commands and the strategy commands.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "sim/cli.h"
@@ -44,6 +50,7 @@ TEST(SimCli, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"simulate"}, "--games"},
         {{"simulate", "--games", "2", "--user", "gambler"}, "--user"},
         {{"simulate", "--games", "2", "--jobs", "0"}, "--jobs"},
+        {{"simulate", "--games", "2147483648"}, "--games: Value 2147483648 not in range"},
         {{"script", "/nonexistent/dir/x.script"}, "/nonexistent/dir/x.script"},
         // A folder reads as nothing, a device as an endless stream: neither is a script.
         {{"script", "/"}, "/ is not a regular file or a pipe"},
@@ -55,6 +62,34 @@ TEST(SimCli, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.errorMentions), std::string::npos);
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// The most games the command takes is a run like any other: it keeps a running summary, not
+// something for every game. It plays on in a child process until it is stopped, where keeping
+// a result for every game would have failed at once.
+TEST(SimCli, TheLargestGameCountStartsPlaying) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const char* args[] = {"trimba-sim", "simulate", "--games", "2147483647"};
+        std::ostringstream out, err;
+        try {
+            std::_Exit(runCli(4, args, out, err) == 0 ? 0 : 1);
+        } catch (...) {
+            std::_Exit(2);
+        }
+    }
+    int status = 0;
+    pid_t ended = 0;
+    for (int k = 0; k < 40 && ended == 0; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ended = ::waitpid(child, &status, WNOHANG);
+    }
+    EXPECT_EQ(ended, 0) << "the run ended at once, status " << status;
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
     }
 }
 

@@ -208,9 +208,9 @@ TEST_P(Strategy2Grid, AnswersEverySeatCountPointsLapAndDumAsTheTablesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SimStrategyGrid, Strategy2Grid, testing::ValuesIn(moneyAround(10)),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param < 0 ? "minus" + std::to_string(-info.param)
-                                                   : "money" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& money) {
+                             return money.param < 0 ? "minus" + std::to_string(-money.param)
+                                                    : "money" + std::to_string(money.param);
                          });
 
 // The bands follow the stake: around one and three stakes of 30, in the first lap.

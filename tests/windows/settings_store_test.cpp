@@ -24,6 +24,8 @@ TEST(QtSettingsStore, KeepsTheSettingsInAFolderItCreates) {
     testing::qtApp();
     QTemporaryDir dir;
     const QString path = dir.path() + "/config/trimba/trimba.ini";
+    EXPECT_TRUE(QDir(QtSettingsStore(path).folder().c_str()).exists())
+        << "made at once, for the statistics beside the settings";
     UserSettings changed;
     changed.sound = false;
     changed.showPoints = true;

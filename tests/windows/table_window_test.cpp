@@ -22,6 +22,7 @@
 
 #include "base/timing.h"
 #include "qt_app.h"
+#include "table/table_layout.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
 #include "windows/window_views.h"
@@ -231,7 +232,10 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     t.game().xx = 700;
     QWidget* card = t.window().widgetOf("pc1(1)");
     const QPoint origin = card->pos();
-    t.window().forward([&] { t.game().startFlight(t.game().pc1[1], 4320, 6000, true, {}); });
+    // To the user's first place, diagonally.
+    const CardPlace target = cardPlace(0, 1);
+    t.window().forward(
+        [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
 
     // Each move is due 5 ms after the one before; the driver's timer runs it.
     std::vector<QPoint> seen;
@@ -243,14 +247,36 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
         QTRY_VERIFY_WITH_TIMEOUT(card->pos() != before, 1000);
         seen.push_back(card->pos());
     }
-    // 10200 - 9 x 700 is past 4320; the top stops at 6000 after eight moves.
+    // From the deal origin (10200, 720) 700 twips a move: 10200 - 9 x 700 is past the target's
+    // 4320; the top stops at its 6000 after eight moves.
     std::vector<QPoint> expected;
     for (int k = 1; k <= 9; ++k)
-        expected.emplace_back(twipsToPixels(std::max(4320, 10200 - 700 * k)),
-                              twipsToPixels(std::min(6000, 720 + 700 * k)));
+        expected.emplace_back(twipsToPixels(std::max(target.left, kDealOrigin.left - 700 * k)),
+                              twipsToPixels(std::min(target.top, kDealOrigin.top + 700 * k)));
     EXPECT_NE(origin, expected.front());
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(t.game().lastingStepUnderWay());
+}
+
+// The close box ends the program at once, with a card still far from where it lands at the
+// slowest dealing speed: it does not wait for the flight. In a child process of its own: the
+// ended program has left the application's event loops for good.
+TEST(TableWindowDeathTest, TheCloseBoxDoesNotWaitForAFlyingCard) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Table t;
+            t.game().xx = 1;
+            t.window().forward(
+                [&] { t.game().startFlight(t.game().pc1[1], 4320, 6000, true, {}); });
+            if (!t.game().lastingStepUnderWay()) std::_Exit(3);
+            t.window().close();  // the game decides, and ends the program
+            const bool ended = t.game().ended() && t.app.platform().quitting() &&
+                               t.app.driver().waitingMs() == -1 && !t.window().isVisible() &&
+                               QFile::exists(t.dir.filePath(QStringLiteral("option.dll")));
+            std::_Exit(ended ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The visible table window among the top-level windows, or nullptr; asks nothing of the

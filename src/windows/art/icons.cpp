@@ -165,14 +165,21 @@ void tinyBack(QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xB0, 0x14, 0x26));
     p.drawRoundedRect(r.adjusted(1.8, 1.8, -1.8, -1.8), 1, 1);
-    p.setPen(QPen(QColor(0xF4, 0xC0, 0xC0), 0.5));
-    p.save();
-    p.setClipRect(r.adjusted(1.8, 1.8, -1.8, -1.8));
+    // The lattice, cut to the inner rectangle as a shape rather than by a clip, so that the
+    // drawing comes out the same in the scalable icon, which keeps no clip.
+    QPainterPath lines;
     for (qreal d = -r.height(); d < r.width(); d += 3.0) {
-        p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d + r.height(), r.bottom()));
-        p.drawLine(QPointF(r.left() + d, r.bottom()), QPointF(r.left() + d + r.height(), r.top()));
+        lines.moveTo(r.left() + d, r.top());
+        lines.lineTo(r.left() + d + r.height(), r.bottom());
+        lines.moveTo(r.left() + d, r.bottom());
+        lines.lineTo(r.left() + d + r.height(), r.top());
     }
-    p.restore();
+    QPainterPathStroker stroker;
+    stroker.setWidth(0.5);
+    QPainterPath inner;
+    inner.addRect(r.adjusted(1.8, 1.8, -1.8, -1.8));
+    p.setBrush(QColor(0xF4, 0xC0, 0xC0));
+    p.drawPath(stroker.createStroke(lines).intersected(inner));
 }
 
 // A small face with one big suit.

@@ -24,8 +24,8 @@ using detail::kCardWidth;
 constexpr int kMaxDeviceSide = 8192;
 // Pictures of up to this many bytes are kept once drawn (a card at twice the pixel ratio,
 // an icon of 128 pixels), up to kCacheBytes in all.
-constexpr qint64 kKeptPictureBytes = 128 * 1024;
-constexpr qint64 kCacheBytes = 4 * 1024 * 1024;
+constexpr qint64 kKeptPictureBytes = qint64{128} * 1024;
+constexpr qint64 kCacheBytes = qint64{4} * 1024 * 1024;
 // The sizes the window icon offers.
 constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128, 256};
 
