@@ -227,7 +227,7 @@ bool shootAdditions(const QString& dir) {
     TableAdditions kept(game, settings, statisticsPath);
     ok &= shoot(kept.statisticsWindow(), game, dir + "/Statistics.png");
 
-    views::PointsTableDialog points(nullptr);
+    views::PointsTableDialog points(game, nullptr);
     points.show();
     ok &= save(points, dir + "/PointsTable.png");
     return ok;

@@ -33,6 +33,213 @@
     </message>
 </context>
 <context>
+    <name>Additions</name>
+    <message>
+        <source>%1 очков</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Три разные масти без пары, туза и джокера</source>
+        <translation>Three different suits, no pair, no ace, no Joker</translation>
+    </message>
+    <message>
+        <source>Пара не тузов, три разные масти, без туза и джокера</source>
+        <translation>A pair other than aces, three different suits, no ace, no Joker</translation>
+    </message>
+    <message>
+        <source>Три разные масти, один туз, без джокера</source>
+        <translation>Three different suits, one ace, no Joker</translation>
+    </message>
+    <message>
+        <source>Две карты одной масти без туза</source>
+        <translation>Two cards of one suit, no ace</translation>
+    </message>
+    <message>
+        <source>Две карты одной масти, одна из них туз</source>
+        <translation>Two cards of one suit, one of them an ace</translation>
+    </message>
+    <message>
+        <source>Джокер и карты не тузы разных мастей</source>
+        <translation>The Joker and cards other than aces of different suits</translation>
+    </message>
+    <message>
+        <source>Два туза</source>
+        <translation>Two aces</translation>
+    </message>
+    <message>
+        <source>Джокер и туз</source>
+        <translation>The Joker and an ace</translation>
+    </message>
+    <message>
+        <source>Три карты одного достоинства, не тузы</source>
+        <translation>Three cards of one rank, not aces</translation>
+    </message>
+    <message>
+        <source>Три карты одной масти без туза</source>
+        <translation>Three cards of one suit, no ace</translation>
+    </message>
+    <message>
+        <source>Три карты одной масти с тузом</source>
+        <translation>Three cards of one suit with an ace</translation>
+    </message>
+    <message>
+        <source>Джокер и две карты одной масти без туза</source>
+        <translation>The Joker and two cards of one suit, no ace</translation>
+    </message>
+    <message>
+        <source>Джокер и пара не тузов</source>
+        <translation>The Joker and a pair other than aces</translation>
+    </message>
+    <message>
+        <source>Джокер и две карты одной масти, одна из них туз</source>
+        <translation>The Joker and two cards of one suit, one of them an ace</translation>
+    </message>
+    <message>
+        <source>Три туза</source>
+        <translation>Three aces</translation>
+    </message>
+    <message>
+        <source>Джокер и два туза</source>
+        <translation>The Joker and two aces</translation>
+    </message>
+    <message>
+        <source>Шанс взять банк: %1</source>
+        <translation>Chance of taking the pot: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить...</source>
+        <translation>&amp;Clear...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сыграно партий: </source>
+        <translation>Games played: </translation>
+    </message>
+    <message>
+        <source>Выиграно: </source>
+        <translation>Won: </translation>
+    </message>
+    <message>
+        <source>Проиграно: </source>
+        <translation>Lost: </translation>
+    </message>
+    <message>
+        <source>Брошено: </source>
+        <translation>Abandoned: </translation>
+    </message>
+    <message>
+        <source>Доля выигранных: </source>
+        <translation>Share won: </translation>
+    </message>
+    <message>
+        <source>Самая быстрая победа: </source>
+        <translation>Fastest win: </translation>
+    </message>
+    <message>
+        <source>Среднее время победы: </source>
+        <translation>Average time of a win: </translation>
+    </message>
+    <message>
+        <source>Побед подряд, больше всего: </source>
+        <translation>Most wins in a row: </translation>
+    </message>
+    <message>
+        <source>Сыграно раздач: </source>
+        <translation>Deals played: </translation>
+    </message>
+    <message>
+        <source>Выиграно раздач: </source>
+        <translation>Deals won: </translation>
+    </message>
+    <message>
+        <source>Самый большой выигрыш: </source>
+        <translation>Largest pot won: </translation>
+    </message>
+    <message>
+        <source>Файл статистики был повреждён: статистика начата заново.</source>
+        <translation>The statistics file was damaged: the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>Очистить статистику всех партий?</source>
+        <translation>Clear the statistics of every game?</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Шанс взять банк: считается…</source>
+        <translation>Chance of taking the pot: working it out…</translation>
+    </message>
+    <message>
+        <source>Очки всех рук</source>
+        <translation>The points of every hand</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Рука</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Пример</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Рук из 1330</source>
+        <translation>Hands of 1330</translation>
+    </message>
+    <message>
+        <source>Больше очков бьёт меньше; у двух равных лучших рук банк делится пополам.</source>
+        <translation>More points beat fewer; two equal best hands share the pot.</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>С&amp;татистика...</source>
+        <translation>Stat&amp;istics...</translation>
+    </message>
+    <message>
+        <source>&amp;История раздач</source>
+        <translation>Deal &amp;history</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;очки</source>
+        <translation>Show the &amp;points</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;шанс взять банк</source>
+        <translation>Show the &amp;chance of taking the pot</translation>
+    </message>
+    <message>
+        <source>Оставлять &amp;последние слова</source>
+        <translation>Keep the &amp;last words</translation>
+    </message>
+    <message>
+        <source>Закрывать &amp;итог раздачи сам</source>
+        <translation>Close the deal&apos;s &amp;result by itself</translation>
+    </message>
+    <message>
+        <source>Начинать без &amp;заставки</source>
+        <translation>Start without the &amp;splash</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказки и удобства</source>
+        <translation>Hints and &amp;comforts</translation>
+    </message>
+    <message>
+        <source>Все &amp;очки...</source>
+        <translation>All &amp;points...</translation>
+    </message>
+</context>
+<context>
     <name>Advertisement</name>
     <message>
         <source>Авторы: наша команда</source>

@@ -57,13 +57,14 @@ class RulesView final : public ModelDialog {
         refresh();
         // Beside the window's own controls, right of its OK button where the window is empty:
         // the table of every kind of hand.
-        auto* table = new QPushButton(QStringLiteral("Все &очки..."), this);
+        auto* table =
+            new QPushButton(shownText(game, TRIMBA_TEXT("Additions", "Все &очки...")), this);
         table->setObjectName(QStringLiteral("pointsTable"));
         table->setFont(timesFont(9.75, true));
         table->setGeometry(ok->geometry().right() + 8, ok->y(),
                            width() - ok->geometry().right() - 16, ok->height());
-        connect(table, &QPushButton::clicked, this, [this] {
-            PointsTableDialog dialog(this);
+        connect(table, &QPushButton::clicked, this, [this, &game] {
+            PointsTableDialog dialog(game, this);
             dialog.exec();
         });
     }
