@@ -378,6 +378,8 @@ void TableWindow::buildLanguageMenu() {
                       [this](Language language) {
                           m_actions["langRu"]->setChecked(language == Language::Russian);
                           m_actions["langEn"]->setChecked(language == Language::English);
+                          art::setEnglishRanks(language == Language::English);
+                          m_surface->update();
                           // Every spoken name follows the new language at once.
                           m_bindings->invalidate();
                           QTimer::singleShot(0, this, [this] { refresh(); });

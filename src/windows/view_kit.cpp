@@ -45,16 +45,16 @@ QColor colorOf(std::uint32_t rgb) {
 
 QString withFreeAccelerator(const QString& caption, QString& taken) {
     QString plain = caption;
-    const int mark = plain.indexOf(QLatin1Char('&'));
+    const qsizetype mark = plain.indexOf(QLatin1Char('&'));
     if (mark >= 0) plain.remove(mark, 1);
-    const auto isFree = [&](int i) {
+    const auto isFree = [&](qsizetype i) {
         return i >= 0 && i < plain.size() && plain[i].isLetterOrNumber() &&
                !taken.contains(plain[i].toUpper());
     };
-    int at = mark;
+    qsizetype at = mark;
     if (!isFree(at)) {
         at = -1;
-        for (int i = 0; i < plain.size() && at < 0; ++i)
+        for (qsizetype i = 0; i < plain.size() && at < 0; ++i)
             if (isFree(i)) at = i;
     }
     if (at < 0) return caption;  // every letter is taken: it keeps its own
@@ -81,10 +81,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
         const qreal dpr = devicePixelRatioF();
-        if (m_pixmap.isNull() || m_pixmapSize != size() || m_pixmapDpr != dpr) {
+        if (m_pixmap.isNull() || m_pixmapSize != size() || m_pixmapDpr != dpr ||
+            m_pixmapEdition != art::pictureEdition()) {
             m_pixmap = artPicture(m_name, size(), dpr);
             m_pixmapSize = size();
             m_pixmapDpr = dpr;
+            m_pixmapEdition = art::pictureEdition();
         }
         if (!m_pixmap.isNull())
             p.drawPixmap(rect(), m_pixmap);

@@ -70,6 +70,7 @@ class PictureBox : public QWidget {
     QPixmap m_pixmap;  // the picture as drawn last
     QSize m_pixmapSize;
     qreal m_pixmapDpr = 0;
+    int m_pixmapEdition = 0;
     bool m_border = false;
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "settings/information_windows.h"
 #include "settings/speed_window.h"
 #include "view_fixture.h"
+#include "windows/art/pictures.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
 
@@ -212,7 +214,7 @@ TEST_F(Views, EverySpeedHasAnAcceleratorOfItsOwnInEitherLanguage) {
             auto* b = view->findChild<QPushButton*>(QStringLiteral("Command%1").arg(k));
             ASSERT_NE(b, nullptr);
             const QString text = b->text();
-            const int mark = text.indexOf(QLatin1Char('&'));
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
             ASSERT_GE(mark, 0) << text.toStdString();
             const QChar letter = text[mark + 1].toUpper();
             EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
@@ -227,6 +229,33 @@ TEST_F(Views, EverySpeedHasAnAcceleratorOfItsOwnInEitherLanguage) {
         speed.close();
     }
     game->setLanguage(Language::Russian);
+}
+
+}  // namespace
+}  // namespace trimba
+
+namespace trimba {
+namespace {
+
+// The cards' corners follow the language: a picture drawn in English differs from the Russian
+// one, and back in Russian it is the same picture again, pixel for pixel.
+TEST(CardLetters, TheCornersOfTheCardsFollowTheLanguage) {
+    testing::qtApp();
+    const QSize size(71, 96);
+    const QImage russian = art::picture("kq", size, 1.0).toImage();
+    const int edition = art::pictureEdition();
+    art::setEnglishRanks(true);
+    EXPECT_NE(art::pictureEdition(), edition) << "the windows draw their pictures again";
+    const QImage english = art::picture("kq", size, 1.0).toImage();
+    art::setEnglishRanks(false);
+    const QImage again = art::picture("kq", size, 1.0).toImage();
+    EXPECT_NE(english, russian);
+    EXPECT_EQ(again, russian);
+    // The ten and the Joker have no letter to change.
+    art::setEnglishRanks(true);
+    const QImage ten = art::picture("k0", size, 1.0).toImage();
+    art::setEnglishRanks(false);
+    EXPECT_EQ(ten, art::picture("k0", size, 1.0).toImage());
 }
 
 }  // namespace

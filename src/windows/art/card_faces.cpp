@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The twenty card faces and the Joker. Ranks are shown in the Russian way: Т (ace), К (king),
-// Д (queen), В (jack) and 10.
+// Д (queen), В (jack) and 10; or in English: A, K, Q, J and 10.
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -16,6 +16,20 @@ const QColor kGold(0xD9, 0xA5, 0x21);
 const QColor kSkin(0xF6, 0xD5, 0xB5);
 
 QString rankText(char rank) {
+    if (englishRanks) {
+        switch (rank) {
+            case 'a':
+                return QStringLiteral("A");
+            case 'k':
+                return QStringLiteral("K");
+            case 'q':
+                return QStringLiteral("Q");
+            case 'j':
+                return QStringLiteral("J");
+            default:
+                break;
+        }
+    }
     switch (rank) {
         case 'a':
             return QString::fromUtf8("Т");
