@@ -112,6 +112,18 @@ bool shootTable(const QString& dir, Language language, QSize size) {
     game.Lbl_date.caption = "01.01.2026";
     window.refresh();
     ok &= save(window, dir + "/Form1-deal.png");
+
+    // The showdown's message box as the game shows it, with its title whole.
+    QTimer::singleShot(100, [&ok, dir] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ok &= save(*box, dir + "/MessageBox-showdown.png");
+            box->close();
+        }
+    });
+    app.platform().messageBox(
+        {game.text(TRIMBA_TEXT("Showdown", "При данной раздаче выиграл Трус.")),
+         game.text(TRIMBA_TEXT("Showdown", "Вскрытие показало, что ...")), MsgButtons::Ok,
+         MsgIcon::None});
     window.hide();
     return ok;
 }
@@ -119,12 +131,13 @@ bool shootTable(const QString& dir, Language language, QSize size) {
 // The table at a showdown with every addition on: the points of the seats still in the deal
 // (the winner's marked), the others' last words, and the showdown's message over the table.
 // Also the history of that deal and the statistics of a few games.
-bool shootAdditions(const QString& dir) {
+bool shootAdditions(const QString& dir, Language language) {
     VirtualClock clock;
     Random random(1);
     QTemporaryDir files;
     TableApp app(clock, random, GameSetup{files.path().toStdString(), false});
     Game& game = app.game();
+    game.setLanguage(language);
     TableAdditions& additions = app.additions();
     for (const char* on : {"showPoints", "lastWords"})
         additions.menu(on);
@@ -177,14 +190,16 @@ bool shootAdditions(const QString& dir) {
         b->enabled = false;
     game.l_wm.visible = false;
     additions.spoke(3, 4, "вскрываюсь.", 80);
-    const ShowdownOutcome outcome = decideShowdown(game.score);
+    const ShowdownOutcome outcome =
+        decideShowdown(game.score, [&game](const Text& t) { return game.text(t); });
     additions.showdownOpened(outcome);
     game.afterStep();
     window.refresh();
     for (int k = 0; k < 5; ++k)
         QApplication::processEvents();
     QPixmap table = window.grab();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Вскрытие показало, что ..."),
+    QMessageBox box(QMessageBox::NoIcon,
+                    shownText(game, TRIMBA_TEXT("Showdown", "Вскрытие показало, что ...")),
                     QString::fromStdString(outcome.text), QMessageBox::NoButton);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.show();
@@ -274,7 +289,7 @@ int main(int argc, char** argv) {
     game.Lbl_date.caption = "01.01.2026";
 
     bool ok = shootTable(dir, language, tableSize);
-    ok &= shootAdditions(dir);
+    ok &= shootAdditions(dir, language);
     const auto path = [&](const char* name) { return dir + "/" + name + ".png"; };
     {
         Form2 w(game);

@@ -198,7 +198,9 @@ void ClickLabel::setOutline(bool outline) {
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
-    if (!m_outline || text().isEmpty()) {
+    // Only a light text needs the edge: a dark or strongly coloured one reads on the oak.
+    if (!m_outline || text().isEmpty() ||
+        qGray(palette().color(QPalette::WindowText).rgb()) < 150) {
         QLabel::paintEvent(event);
         return;
     }
@@ -565,6 +567,9 @@ void ModelDialog::bindBackground(std::function<QColor()> color,
                       picture = std::move(picture)] { return std::make_pair(color(), picture()); },
                      [this](const std::pair<QColor, std::string>& look) {
                          if (m_background.set(look.first, look.second)) update();
+                         // On the oak the light texts get a dark edge.
+                         for (ClickLabel* label : findChildren<ClickLabel*>())
+                             label->setOutline(look.second == "wood");
                      });
 }
 

@@ -117,8 +117,8 @@ class BoxView : public QWidget {
 class ClickLabel : public QLabel {
   public:
     ClickLabel(QWidget* parent, std::function<void()> onClick);
-    // Draws a dark edge around each letter, so that a light text stays readable on a busy
-    // picture (the oak) or over another picture.
+    // Draws a dark edge around each letter of a light text (yellow, white), so that it stays
+    // readable on a busy picture (the oak) or over another picture.
     void setOutline(bool outline);
 
   protected:
