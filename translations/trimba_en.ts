@@ -824,7 +824,7 @@
         <translation>Your word ... </translation>
     </message>
     <message>
-        <source>С&amp;тол</source>
+        <source>Сто&amp;л</source>
         <translation>&amp;Table</translation>
     </message>
     <message>

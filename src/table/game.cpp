@@ -174,7 +174,7 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
     rec = makeMenu(TRIMBA_TEXT("Table", "&Рекорды"));
     speed = makeMenu(TRIMBA_TEXT("Table", "Скорость раздачи"));
     zaza = makeMenu("-");
-    tableMenu = makeMenu(TRIMBA_TEXT("Table", "С&тол"));
+    tableMenu = makeMenu(TRIMBA_TEXT("Table", "Сто&л"));
     der = makeMenu(TRIMBA_TEXT("Table", "&Дубовий"));
     suc = makeMenu(TRIMBA_TEXT("Table", "&Сукно"));
     green = makeMenu(TRIMBA_TEXT("Table", "&Зелёний"));

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,6 +258,52 @@ TEST(CardLetters, TheCornersOfTheCardsFollowTheLanguage) {
     const QImage ten = art::picture("k0", size, 1.0).toImage();
     art::setEnglishRanks(false);
     EXPECT_EQ(ten, art::picture("k0", size, 1.0).toImage());
+}
+
+}  // namespace
+}  // namespace trimba
+
+namespace trimba {
+namespace {
+
+// The letter after "&" of a caption, upper case; none: a null character.
+QChar acceleratorOf(const QString& caption) {
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    return mark >= 0 && mark + 1 < caption.size() ? caption[mark + 1].toUpper() : QChar();
+}
+
+// Every menu's commands answer one press each: no two of a menu share a letter.
+void expectLettersApart(const QList<QAction*>& actions, const QString& where) {
+    QString letters;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QChar letter = acceleratorOf(a->text());
+        if (letter.isNull()) continue;
+        EXPECT_FALSE(letters.contains(letter))
+            << where.toStdString() << ": " << a->text().toStdString();
+        letters += letter;
+        if (QMenu* sub = a->menu()) expectLettersApart(sub->actions(), a->text());
+    }
+}
+
+TEST(TableKeys, NoTwoCommandsOfAMenuShareTheirLetterInEitherLanguage) {
+    for (const char* language : {"langRu", "langEn"}) {
+        SCOPED_TRACE(language);
+        ActiveTable t;
+        t.app.window().forward([&] { t.app.game().menu(language); });
+        expectLettersApart(t.app.window().menuBar()->actions(), QStringLiteral("the menu bar"));
+        // The table's buttons and the menu bar answer Alt with a letter too.
+        QString letters;
+        for (QAction* a : t.app.window().menuBar()->actions())
+            if (!acceleratorOf(a->text()).isNull()) letters += acceleratorOf(a->text());
+        for (const char* name : {"Command3", "Command2", "Command10", "Command1", "Command9",
+                                 "Command4", "Command5"}) {
+            const QChar letter = acceleratorOf(static_cast<QPushButton*>(t.widget(name))->text());
+            EXPECT_FALSE(letter.isNull()) << name;
+            EXPECT_FALSE(letters.contains(letter)) << name;
+            letters += letter;
+        }
+    }
 }
 
 }  // namespace
