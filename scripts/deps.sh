@@ -8,12 +8,16 @@ packages=(
     # building
     build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     qt6-tools-dev qt6-l10n-tools
+    # the sounds: the sound server's client library, and a server for their tests
+    pkg-config libpulse-dev pulseaudio
     # running and testing the windows
-    fonts-liberation2 xvfb xauth pulseaudio
+    fonts-liberation2 xvfb xauth
     # checking the code
     clang-format clang clang-tidy cppcheck
+    # fuzzing (the libFuzzer runtime of Clang)
+    libclang-rt-14-dev
     # packaging and checking the package
     dpkg-dev file lintian desktop-file-utils appstream passwd strace xdotool
 )

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 build=build/release
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target table_probe >/dev/null
+cmake --build --preset release -j 6 --target table_probe >/dev/null
 run="$(mktemp -d)"
 trap 'rm -rf "$run"' EXIT
 cp "$build"/run/*.dll "$run"/ 2>/dev/null || true

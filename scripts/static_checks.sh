@@ -20,9 +20,11 @@ cmake -S . -B build/strict-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_C
     -DTRIMBA_BENCHMARKS=ON -DCMAKE_CXX_FLAGS="-Wshadow -Werror" >/dev/null
 cmake --build build/strict-clang -j "$jobs"
 
-# Reads the compile commands of the Clang build (its generated Qt sources included).
+# Reads the compile commands of the Clang build (its generated Qt sources included). The count
+# of the warnings it suppressed in the system's headers is left out of the log.
 echo "== clang-tidy"
-git ls-files 'src/*.cpp' | xargs -P "$jobs" -n 2 clang-tidy -p build/strict-clang --quiet
+git ls-files 'src/*.cpp' | xargs -P "$jobs" -n 2 clang-tidy -p build/strict-clang --quiet 2>&1 |
+    { grep -v '^[0-9]* warnings\? generated\.$' || true; }
 
 # The views lay their controls out in the constructor body, one line a control, as a form
 # does: the initialiser-list suggestion is left out.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the game and runs every test: the release build, the sanitizer build, the formatting
-# and licence checks, the static checks and the Debian package's checks.
+# Builds the game and runs every test: the release build, the kill test of the saves, the
+# sanitizer build, a short run of every fuzz target, the formatting and licence checks, the
+# static checks and the Debian package's checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -14,10 +15,18 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
+echo "== saves killed at random moments"
+bash scripts/kill_test.sh 300
+
+bash scripts/check_sounds.sh
+
 echo "== sanitizer build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset debug -j "$jobs"
+
+echo "== fuzz targets, 20 s each"
+bash scripts/fuzz.sh 20
 
 echo "== formatting"
 files=$(git ls-files '*.cpp' '*.h')

@@ -3,11 +3,19 @@
 // picture and measure it:
 //   table_probe shot FILE.png         the table once the first deal is dealt, as a PNG
 //   table_probe idle SECONDS [busy]   the share of one core the table costs while the user is
-//                                     to act; "busy" adds timers of 1 and 2 ms that rewrite
-//                                     the money and redraw the upkeep, as polled ticks would
+//                                     to act, and how often its threads woke meanwhile;
+//                                     "busy" adds timers of 1 and 2 ms that rewrite the money
+//                                     and redraw the upkeep, as polled ticks would
+//   table_probe exit close|menu       once the user is to act, ends the game by the close box
+//                                     or by the menu command "ext", and prints the moment
+//                                     (exit_ns, ns of the realtime clock), for the caller to
+//                                     time the end of the process
 //   table_probe startup               ms from the launch (TRIMBA_LAUNCH_NS, ns of the
 //                                     realtime clock) until the splash is on the screen, and
 //                                     the resident memory once the table is dealt
+//   table_probe deal                  the share of one core the first deal's twelve card
+//                                     flights cost, at the speed of the options file, and
+//                                     whether every position of every flying card was painted
 // The game runs in the current directory, as the real one does.
 
 #include <sys/resource.h>
@@ -24,11 +32,17 @@
 #include <cstdlib>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 #include "measure.h"
 
+#include "table/table_layout.h"
 #include "windows/fonts.h"
 #include "windows/table_app.h"
+#include "windows/twips.h"
 #include "windows/window_views.h"
 
 namespace {
@@ -41,6 +55,14 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Times the process's threads, or its main thread alone, gave up the processor: each is a
+// wake-up once the thread runs again.
+long switches(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
 }
 
 double nowSeconds() {
@@ -87,6 +109,87 @@ class SplashWatch : public QObject {
     bool m_done = false;
 };
 
+// The positions (pixels, in the table) at which each card was painted.
+class CardPaints : public QObject {
+  public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (auto* w = qobject_cast<QWidget*>(object)) {
+                const std::string name = w->objectName().toStdString();
+                if (name.rfind("pc1(", 0) == 0 || name.rfind("com", 0) == 0)
+                    m_painted[name].insert({w->x(), w->y()});
+            }
+        }
+        return false;
+    }
+    const std::set<std::pair<int, int>>& of(const std::string& name) { return m_painted[name]; }
+
+  private:
+    std::map<std::string, std::set<std::pair<int, int>>> m_painted;
+};
+
+// Every position a card takes on its way from the deal origin to (tx, ty) at `step` twips a
+// move, in pixels, as the game moves it.
+std::vector<std::pair<int, int>> flightPath(int tx, int ty, bool diagonal, int step) {
+    std::vector<std::pair<int, int>> path;
+    int x = trimba::kDealOrigin.left, y = trimba::kDealOrigin.top;
+    do {
+        x = std::max(x - step, tx);
+        if (diagonal) y = std::min(y + step, ty);
+        path.emplace_back(trimba::twipsToPixels(x), trimba::twipsToPixels(y));
+    } while (x != tx || y != ty);
+    return path;
+}
+
+// Measures the first deal's flights, then reports and ends the program.
+void measureDeal(trimba::TableApp& table, CardPaints& paints) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    struct State {
+        bool flying = false;
+        double cpu0 = 0, wall0 = 0;
+    };
+    auto state = std::make_shared<State>();
+    QObject::connect(poll, &QTimer::timeout, poll, [&table, &paints, poll, state] {
+        const trimba::Game& g = table.game();
+        if (!state->flying) {
+            if (g.flight().card == nullptr) return;
+            state->flying = true;
+            state->cpu0 = cpuSeconds();
+            state->wall0 = nowSeconds();
+            return;
+        }
+        // The deal is dealt when the user's last card lies at its place.
+        const trimba::CardPlace last = trimba::cardPlace(0, 3);
+        if (g.flight().card != nullptr || g.pc1[3].left != last.left || g.pc1[3].top != last.top)
+            return;
+        const double cpu = cpuSeconds() - state->cpu0, wall = nowSeconds() - state->wall0;
+        poll->stop();
+        int moves = 0, missing = 0;
+        const char* seats[] = {"pc1", "com1", "com2", "com3"};
+        for (int seat = 0; seat < trimba::kSeats; ++seat) {
+            for (int k = 1; k <= 3; ++k) {
+                const std::string name = std::string(seats[seat]) + "(" + std::to_string(k) + ")";
+                const trimba::CardPlace place = trimba::cardPlace(seat, k);
+                const auto& painted = paints.of(name);
+                for (const auto& at : flightPath(place.left, place.top, place.diagonal, g.xx)) {
+                    ++moves;
+                    missing += painted.count(at) == 0;
+                    if (std::getenv("TRIMBA_PROBE_DEBUG") && painted.count(at) == 0)
+                        std::fprintf(stderr, "%s not painted at %d,%d (painted %zu places)\n",
+                                     name.c_str(), at.first, at.second, painted.size());
+                }
+            }
+        }
+        std::printf(
+            "speed %d\ndeal_seconds %.2f\ncpu_percent %.2f\nmoves %d\nmoves_not_painted %d\n", g.xx,
+            wall, 100.0 * cpu / wall, moves, missing);
+        std::fflush(stdout);
+        QApplication::exit(missing == 0 ? 0 : 1);
+    });
+    // Ten looks a second: the polling itself costs next to nothing.
+    poll->start(100);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,6 +197,8 @@ int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
     SplashWatch watch;
     if (mode == "startup") app.installEventFilter(&watch);
+    CardPaints paints;
+    if (mode == "deal") app.installEventFilter(&paints);
     trimba::installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
@@ -131,12 +236,32 @@ int main(int argc, char* argv[]) {
                 busy2.start(2);
             }
             const double cpu0 = cpuSeconds(), wall0 = nowSeconds();
-            QTimer::singleShot(static_cast<int>(seconds * 1000), [&, cpu0, wall0] {
+            const long all0 = switches(RUSAGE_SELF), main0 = switches(RUSAGE_THREAD);
+            QTimer::singleShot(static_cast<int>(seconds * 1000), [&, cpu0, wall0, all0, main0] {
                 const double cpu = cpuSeconds() - cpu0, wall = nowSeconds() - wall0;
+                const long all = switches(RUSAGE_SELF) - all0;
+                const long main = switches(RUSAGE_THREAD) - main0;
                 std::printf("cpu_percent %.2f\n", 100.0 * cpu / wall);
+                std::printf("wakeups_main %ld\nwakeups_all %ld\n", main, all);
+                std::printf("rss_kb %ld\n", residentKb());
                 std::fflush(stdout);
                 QApplication::exit(0);
             });
+        });
+    } else if (mode == "deal") {
+        measureDeal(table, paints);
+    } else if (mode == "exit" && argc > 2) {
+        const bool byMenu = std::string(argv[2]) == "menu";
+        whenUserToAct(table, 30000, [&table, byMenu] {
+            using namespace std::chrono;
+            const auto now = system_clock::now().time_since_epoch();
+            std::printf("exit_ns %lld\n",
+                        static_cast<long long>(duration_cast<nanoseconds>(now).count()));
+            std::fflush(stdout);
+            if (byMenu)
+                table.game().menu("ext");
+            else
+                table.window().close();
         });
     } else if (mode == "startup") {
         whenUserToAct(table, 30000, [&] {
@@ -145,7 +270,9 @@ int main(int argc, char* argv[]) {
             QApplication::exit(0);
         });
     } else {
-        std::fprintf(stderr, "usage: table_probe shot FILE | idle SECONDS [busy] | startup\n");
+        std::fprintf(stderr,
+                     "usage: table_probe shot FILE | idle SECONDS [busy] | exit close|menu | "
+                     "startup | deal\n");
         return 2;
     }
     app.exec();

@@ -22,6 +22,8 @@ struct Control {
     // "bank", "stake", "ico0", "ico1", ...).
     std::string picture;
     std::uint32_t color = 0x000000;  // text colour as 0xRRGGBB
+
+    bool operator==(const Control&) const = default;
 };
 
 // A visible, enabled control at a place (twips) with its caption.

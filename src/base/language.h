@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace trimba {
 
@@ -27,6 +28,13 @@ struct Text {
     const char* context = nullptr;
     const char* source = nullptr;
     bool empty() const { return source == nullptr; }
+    // The same text: the same words in the same part of the program.
+    bool operator==(const Text& other) const {
+        const auto same = [](const char* a, const char* b) {
+            return a == b || (a && b && std::string_view(a) == std::string_view(b));
+        };
+        return same(context, other.context) && same(source, other.source);
+    }
 };
 
 #define TRIMBA_TEXT(context, source) (::trimba::Text{context, source})

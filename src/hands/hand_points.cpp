@@ -160,7 +160,7 @@ class PointsTable {
     int operator()(int a, int b, int c) const { return m_points[(a * 21 + b) * 21 + c]; }
 
   private:
-    std::array<std::int8_t, 21 * 21 * 21> m_points{};
+    std::array<std::int8_t, std::size_t{21} * 21 * 21> m_points{};
 };
 
 int pointsOf(const Hand& h) {

@@ -21,7 +21,7 @@ bool allowedInName(const std::string& character) {
 
 }  // namespace
 
-Form5::Form5(Platform& platform, const Game& game)
+Form5::Form5(Platform& platform, const Game* game)
     : WindowModel("Form5"), m_platform(platform), m_game(game) {
     Shape1 = placedControl(120, 120, 3390, 615);
     Shape1.color = 0xFF0000;
@@ -44,15 +44,18 @@ bool Form5::click(const std::string& control) {
     const std::string first = utf8ToCp1251(firstCharacter(Text1.caption));
     const unsigned char code = static_cast<unsigned char>(first[0]);
     if (code >= 48 && code <= 58) {  // a digit or ":"
-        m_platform.messageBox(
-            {m_game.text(TRIMBA_TEXT("Messages", "Вводите первый символ буквенный")),
-             m_game.text(TRIMBA_TEXT("Messages", "Ошибка ввода данных")), MsgButtons::Ok,
-             MsgIcon::Exclamation});
+        m_platform.messageBox({say(TRIMBA_TEXT("Messages", "Вводите первый символ буквенный")),
+                               say(TRIMBA_TEXT("Messages", "Ошибка ввода данных")), MsgButtons::Ok,
+                               MsgIcon::Exclamation});
         textSelected = true;
         return true;
     }
     close();
     return true;
+}
+
+std::string Form5::say(const Text& text) const {
+    return m_game ? m_game->text(text) : std::string(text.source);
 }
 
 void Form5::type(const std::string& text) {

@@ -80,7 +80,7 @@ class Game : public WindowModel {
     void queueCommand(std::function<void()> fn);
     // Runs a command that ends the program (the close box, the exit command) at once: ending
     // never waits for a lasting step.
-    void endingCommand(std::function<void()> fn);
+    void endingCommand(const std::function<void()>& fn);
     bool lastingStepUnderWay() const { return m_scheduler.stepsHeld(); }
     // True once the program has ended: nothing runs any more.
     bool ended() const { return m_ended; }
@@ -293,7 +293,8 @@ class Game : public WindowModel {
 
   private:
     // ---- How the game is built and sequenced (table/game.cpp, table/deal_cycle.cpp) ------
-    void registerControls();
+    // Places every control of the table window and gives it its name (table/table_controls.cpp).
+    void layOutControls();
     void registerTimers();
     TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
                     bool enabled = true);

@@ -40,9 +40,6 @@ constexpr CardPlace cardPlace(Seat seat, int k) {
     }
 }
 
-// The first card of every deal: Трус's first card.
-inline constexpr CardPlace kFirstCardPlace = cardPlace(1, 1);
-
 // The mark in `score` of a seat that is out of the deal: -4 the user, -1 .. -3 the others.
 constexpr int outOfDealMark(Seat seat) {
     return seat == 0 ? -4 : -seat;

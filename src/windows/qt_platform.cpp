@@ -201,9 +201,9 @@ void QtPlatform::closeFinishedModals() {
 
 void QtPlatform::playSound(const std::string& fileName) {
     if (m_quitting || !m_game) return;
-    // The audio output is opened at the first sound.
+    // The player and its connection to the sound server come with the first sound.
     if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
-    m_sound->play(QString::fromStdString(m_game->soundPath(fileName)));
+    m_sound->play(m_game->soundPath(fileName));
 }
 
 void QtPlatform::quit() {

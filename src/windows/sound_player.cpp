@@ -1,69 +1,299 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/sound_player.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
 
 namespace trimba {
 
 namespace {
-constexpr qint64 kWaveHeaderBytes = 44;
+
+using Clock = std::chrono::steady_clock;
+
+// The latency asked of the server for a sound: short enough for a click to be heard as the
+// card flies, long enough for the server to keep up on a busy machine.
+constexpr pa_usec_t kLatencyUs = 40 * PA_USEC_PER_MSEC;
+// A sound that waited this long for the server to answer is late: it is dropped.
+constexpr auto kStaleAfter = std::chrono::milliseconds(200);
+// After a failed connection (no server), the next sound tries again only after this while.
+constexpr auto kRetryAfter = std::chrono::seconds(1);
+
+pa_sample_format_t sampleFormat(WaveSound::Format format) {
+    switch (format) {
+        case WaveSound::Format::U8:
+            return PA_SAMPLE_U8;
+        case WaveSound::Format::S16:
+            return PA_SAMPLE_S16LE;
+        case WaveSound::Format::S24:
+            return PA_SAMPLE_S24LE;
+        case WaveSound::Format::S32:
+            return PA_SAMPLE_S32LE;
+        case WaveSound::Format::Float32:
+            break;
+    }
+    return PA_SAMPLE_FLOAT32LE;
+}
+
 }  // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+// The connection to the sound server and the one stream of the sound that plays. Everything
+// here runs under the lock of the server thread's loop: the game's thread takes it for a
+// moment in play(), the server thread holds it while it runs the callbacks.
+class SoundOutput {
+  public:
+    SoundOutput() = default;
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
 
-SoundPlayer::~SoundPlayer() {
-    stopCurrent();
+    // Stops the sound that plays and starts `sound` (none: only stops).
+    void play(std::shared_ptr<const WaveSound> sound, const std::string& name);
+
+  private:
+    static void connectNow(pa_mainloop_api*, void* self);
+    static void onContextState(pa_context* context, void* self);
+    static void onStreamState(pa_stream* stream, void* self);
+    static void onWritable(pa_stream* stream, size_t bytes, void* self);
+    static void onDrained(pa_stream* stream, int success, void* self);
+
+    bool startThread();
+    void startStream();
+    void stopStream();
+    void dropContext();
+    void connectionFailed();
+
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    bool m_connecting = false;
+    bool m_closing = false;
+    bool m_failed = false;
+    Clock::time_point m_failedAt;
+
+    std::shared_ptr<const WaveSound> m_sound;  // playing, or waiting for the connection
+    std::string m_name;
+    Clock::time_point m_askedAt;
+    pa_stream* m_stream = nullptr;
+    pa_operation* m_drain = nullptr;
+    size_t m_written = 0;  // bytes of m_sound sent so far
+};
+
+SoundOutput::~SoundOutput() {
+    if (!m_loop) return;
+    pa_threaded_mainloop_lock(m_loop);
+    m_closing = true;
+    stopStream();
+    m_sound.reset();
+    dropContext();
+    pa_threaded_mainloop_unlock(m_loop);
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
 }
 
-void SoundPlayer::stopCurrent() {
-    if (auto it = loaded_.find(current_); it != loaded_.end()) it->second.effect->stop();
-    current_.clear();
+bool SoundOutput::startThread() {
+    if (m_loop) return true;
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop) return false;
+    pa_threaded_mainloop_set_name(m_loop, "sound");
+    if (pa_threaded_mainloop_start(m_loop) < 0) {
+        pa_threaded_mainloop_free(m_loop);
+        m_loop = nullptr;
+        return false;
+    }
+    return true;
 }
 
-void SoundPlayer::play(const QString& filePath) {
-    stopCurrent();
-    const QFileInfo info(filePath);
-    const QString path = info.absoluteFilePath();
-    auto it = loaded_.find(path);
-    // A file too short to hold even the header of a WAVE file is refused at once: the loader
-    // would wait for its data for ever.
-    if (!info.isFile() || info.size() < kWaveHeaderBytes) {
-        // Forget what was loaded from it before.
-        if (it != loaded_.end()) {
-            delete it->second.effect;
-            loaded_.erase(it);
+void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string& name) {
+    if (!m_loop && !sound) return;
+    if (!startThread()) return;
+    pa_threaded_mainloop_lock(m_loop);
+    stopStream();
+    m_sound = std::move(sound);
+    m_name = name;
+    m_askedAt = Clock::now();
+    if (m_sound) {
+        if (m_context) {
+            const pa_context_state_t state = pa_context_get_state(m_context);
+            if (state == PA_CONTEXT_READY) {
+                startStream();
+            } else if (!PA_CONTEXT_IS_GOOD(state)) {
+                dropContext();
+            }
         }
+        // Connecting happens on the server thread: looking the server up and opening its
+        // socket are not for the game's thread to wait on.
+        if (!m_context && !m_connecting && (!m_failed || m_askedAt - m_failedAt >= kRetryAfter)) {
+            m_connecting = true;
+            pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), connectNow, this);
+        }
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
+void SoundOutput::connectNow(pa_mainloop_api* api, void* self) {
+    auto* out = static_cast<SoundOutput*>(self);
+    if (out->m_closing) return;
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Тримба");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "trimba");
+    out->m_context = pa_context_new_with_proplist(api, nullptr, props);
+    pa_proplist_free(props);
+    if (!out->m_context) {
+        out->connectionFailed();
         return;
     }
-    if (it != loaded_.end() &&
-        (it->second.modified != info.lastModified() || it->second.size != info.size())) {
-        delete it->second.effect;
-        loaded_.erase(it);
-        it = loaded_.end();
-    }
-    if (it == loaded_.end()) {
-        auto* effect = new QSoundEffect(this);
-        // Qt keeps loaded sounds by address, also a sound that failed to load: a file that
-        // changed on disk gets an address of its own, or the old sound would come back.
-        QUrl url = QUrl::fromLocalFile(path);
-        url.setQuery(QStringLiteral("load=%1").arg(++loads_));
-        effect->setSource(url);
-        // A file that fails to load is dropped as the current sound as soon as that is known.
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect, path] {
-            if (effect->status() == QSoundEffect::Error && current_ == path) current_.clear();
-        });
-        it = loaded_.emplace(path, Loaded{effect, info.lastModified(), info.size()}).first;
-    }
-    QSoundEffect* effect = it->second.effect;
-    if (effect->status() == QSoundEffect::Error) return;
-    effect->play();
-    current_ = path;
+    pa_context_set_state_callback(out->m_context, onContextState, out);
+    // No server is started for us: without one the game is silent.
+    if (pa_context_connect(out->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        out->connectionFailed();
 }
 
-QString SoundPlayer::current() const {
-    return current_;
+void SoundOutput::connectionFailed() {
+    m_connecting = false;
+    m_failed = true;
+    m_failedAt = Clock::now();
+    stopStream();
+    m_sound.reset();
+}
+
+void SoundOutput::onContextState(pa_context* context, void* self) {
+    auto* out = static_cast<SoundOutput*>(self);
+    if (context != out->m_context) return;
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY) {
+        out->m_connecting = false;
+        out->m_failed = false;
+        // A sound that waited too long for the connection would come late: it is left out.
+        if (out->m_sound && !out->m_stream) {
+            if (Clock::now() - out->m_askedAt <= kStaleAfter)
+                out->startStream();
+            else
+                out->m_sound.reset();
+        }
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        // The server went away or was never there; the context is let go at the next sound.
+        out->connectionFailed();
+    }
+}
+
+void SoundOutput::dropContext() {
+    if (!m_context) return;
+    pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pa_context_disconnect(m_context);
+    pa_context_unref(m_context);
+    m_context = nullptr;
+    m_connecting = false;
+}
+
+void SoundOutput::startStream() {
+    const WaveSound& sound = *m_sound;
+    pa_sample_spec spec{sampleFormat(sound.format), static_cast<uint32_t>(sound.rate),
+                        static_cast<uint8_t>(sound.channels)};
+    pa_channel_map map;
+    if (!pa_sample_spec_valid(&spec) ||
+        !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
+        m_sound.reset();
+        return;
+    }
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
+    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, m_name.c_str());
+    m_stream = pa_stream_new_with_proplist(m_context, m_name.c_str(), &spec, &map, props);
+    pa_proplist_free(props);
+    if (!m_stream) {
+        m_sound.reset();
+        return;
+    }
+    m_written = 0;
+    pa_stream_set_state_callback(m_stream, onStreamState, this);
+    pa_stream_set_write_callback(m_stream, onWritable, this);
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kLatencyUs, &spec));
+    // Playing starts with the first piece the server asks for.
+    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.minreq = static_cast<uint32_t>(-1);
+    attr.fragsize = static_cast<uint32_t>(-1);
+    if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0) {
+        stopStream();
+        m_sound.reset();
+    }
+}
+
+void SoundOutput::stopStream() {
+    if (m_drain) {
+        pa_operation_cancel(m_drain);
+        pa_operation_unref(m_drain);
+        m_drain = nullptr;
+    }
+    if (!m_stream) return;
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))) pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+    m_stream = nullptr;
+}
+
+void SoundOutput::onStreamState(pa_stream* stream, void* self) {
+    auto* out = static_cast<SoundOutput*>(self);
+    if (stream != out->m_stream) return;
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+        out->stopStream();
+        out->m_sound.reset();
+    }
+}
+
+void SoundOutput::onWritable(pa_stream* stream, size_t bytes, void* self) {
+    auto* out = static_cast<SoundOutput*>(self);
+    if (stream != out->m_stream || !out->m_sound || out->m_drain) return;
+    const std::vector<uint8_t>& samples = out->m_sound->samples;
+    const size_t count = std::min(bytes, samples.size() - out->m_written);
+    if (count > 0 && pa_stream_write(stream, samples.data() + out->m_written, count, nullptr, 0,
+                                     PA_SEEK_RELATIVE) == 0)
+        out->m_written += count;
+    // All of it is with the server: once it has played out, the stream is closed.
+    if (out->m_written == samples.size()) out->m_drain = pa_stream_drain(stream, onDrained, out);
+}
+
+void SoundOutput::onDrained(pa_stream* stream, int, void* self) {
+    auto* out = static_cast<SoundOutput*>(self);
+    if (stream != out->m_stream) return;
+    pa_operation_unref(out->m_drain);
+    out->m_drain = nullptr;
+    out->stopStream();
+    out->m_sound.reset();
+}
+
+SoundPlayer::SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::play(const std::string& filePath) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::shared_ptr<const WaveSound> sound;
+    if (fs::is_regular_file(filePath, error)) {
+        const std::uintmax_t size = fs::file_size(filePath, error);
+        const fs::file_time_type modified = fs::last_write_time(filePath, error);
+        auto it = m_kept.find(filePath);
+        if (it == m_kept.end() || it->second.size != size || it->second.modified != modified)
+            it = m_kept.insert_or_assign(filePath, Kept{readWaveFile(filePath), modified, size})
+                     .first;
+        sound = it->second.sound;
+    } else {
+        // Gone: what was read from it before is forgotten.
+        m_kept.erase(filePath);
+    }
+    if (!m_output) {
+        if (!sound) return;
+        m_output = std::make_unique<SoundOutput>();
+    }
+    m_output->play(std::move(sound), fs::path(filePath).filename().string());
+}
+
+std::shared_ptr<const WaveSound> SoundPlayer::kept(const std::string& filePath) const {
+    auto it = m_kept.find(filePath);
+    return it == m_kept.end() ? nullptr : it->second.sound;
 }
 
 }  // namespace trimba

@@ -1,42 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays the game's short sound files in the background. One sound at a time: a new sound
-// stops the one still playing. A missing or unplayable file, or a machine without a sound
-// device, leaves the game silent; nothing is shown and nothing waits.
+// Plays the game's short sound files through the sound server (PulseAudio, or PipeWire's
+// PulseAudio service). One sound at a time: a new sound stops the one still playing. A
+// missing, oversized or unplayable file, or a machine without a sound server, leaves the game
+// silent; nothing is shown and nothing waits.
+//
+// Each file is read once and kept decoded; it is read again only when it has changed on disk.
+// A sound is sent to the server on a stream of its own that is closed when the sound has
+// played out or is stopped: while nothing plays, no stream is open and nothing wakes.
 
-#include <QDateTime>
-#include <QObject>
-#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
 
-class QSoundEffect;
+#include "windows/wave_sound.h"
 
 namespace trimba {
 
-class SoundPlayer : public QObject {
-    Q_OBJECT
-  public:
-    explicit SoundPlayer(QObject* parent = nullptr);
-    ~SoundPlayer() override;
+class SoundOutput;
 
-    // Starts the sound of that file, stopping the one still playing. Each file is loaded once,
-    // on its first play, and loaded again only when it has changed on disk.
-    void play(const QString& filePath);
-    // The file of the sound started last, or empty when there is none: the last request was
-    // for a missing file, or the file turned out not to be playable.
-    QString current() const;
+class SoundPlayer {
+  public:
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Starts the sound of that file, stopping the one still playing. Returns at once: the
+    // connection to the server and the playing happen on a thread of the player's own.
+    void play(const std::string& filePath);
+
+    // The decoded sound kept for that file, or null when it was missing or no sound at its
+    // last play.
+    std::shared_ptr<const WaveSound> kept(const std::string& filePath) const;
 
   private:
-    struct Loaded {
-        QSoundEffect* effect = nullptr;
-        QDateTime modified;
-        qint64 size = 0;
+    struct Kept {
+        std::shared_ptr<const WaveSound> sound;  // null: the file is no sound
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
     };
-    void stopCurrent();
-
-    std::map<QString, Loaded> loaded_;  // by absolute file path
-    QString current_;
-    int loads_ = 0;  // files loaded so far
+    std::map<std::string, Kept> m_kept;  // by file path, as asked for
+    std::unique_ptr<SoundOutput> m_output;
 };
 
 }  // namespace trimba

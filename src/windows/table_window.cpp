@@ -192,7 +192,7 @@ void TableWindow::buildControls() {
     for (const char* seat : {"com1", "com2", "com3", "pc1"}) {
         for (int k = 1; k <= 3; ++k) {
             const std::string card = std::string(seat) + "(" + std::to_string(k) + ")";
-            b.picture(s, card);
+            m_cards.insert(b.picture(s, card));
             b.raiseWhenMoved(card);
         }
     }
@@ -307,6 +307,27 @@ QWidget* TableWindow::widgetOf(const std::string& name) const {
     return m_bindings->widget(name);
 }
 
+void TableWindow::coverStackedCards() {
+    // Lowest first, as the surface holds them.
+    std::vector<PictureBox*> cards;
+    for (QObject* child : m_surface->children()) {
+        if (m_cards.count(static_cast<QWidget*>(child)) != 0)
+            cards.push_back(static_cast<PictureBox*>(child));
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        PictureBox* card = cards[i];
+        bool covered = false;
+        for (std::size_t j = i + 1; j < cards.size() && !covered; ++j) {
+            const PictureBox* above = cards[j];
+            covered = above->isVisible() && above->geometry() == card->geometry() &&
+                      above->pictureName() == card->pictureName();
+        }
+        if (covered == card->covered()) continue;
+        card->setCovered(covered);
+        if (!covered) card->update();
+    }
+}
+
 void TableWindow::refresh() {
     if (m_refreshing) return;
     m_refreshing = true;
@@ -315,6 +336,7 @@ void TableWindow::refresh() {
         m_additions->refresh();
         moved += m_additionBindings->refresh();
     }
+    coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class QAction;
@@ -85,6 +86,8 @@ class TableWindow : public QMainWindow {
     void layOutTable();
     // Keeps the window's size and state in the settings.
     void keepSize();
+    // Marks every card that lies exactly under an equal card as covered (see PictureBox).
+    void coverStackedCards();
 
     Game& m_game;
     QtPlatform& m_platform;
@@ -92,6 +95,7 @@ class TableWindow : public QMainWindow {
     Surface* m_surface = nullptr;
     QMenu* m_gameMenu = nullptr;
     std::map<std::string, QAction*> m_actions;
+    std::set<const QWidget*> m_cards;  // the twelve cards of the deal
     bool m_wasActivated = false;
     TableAdditions* m_additions = nullptr;
     std::unique_ptr<Bindings> m_additionBindings;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/view_kit.h"
 
+#include <qdrawutil.h>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -39,8 +40,7 @@ bool isLeftClickInside(const QWidget& widget, const QMouseEvent& event) {
 }  // namespace
 
 QColor colorOf(std::uint32_t rgb) {
-    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>(rgb & 0xFF));
+    return QColor(static_cast<QRgb>(rgb & 0xFFFFFF));  // solid
 }
 
 QString withFreeAccelerator(const QString& caption, QString& taken) {
@@ -77,6 +77,7 @@ void PictureBox::setPicture(const std::string& name) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (m_covered) return;
     QPainter p(this);
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
@@ -174,8 +175,7 @@ void BoxView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (!m_sunken) {
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawRect(r);
+        qDrawPlainRect(&p, rect(), palette().color(QPalette::WindowText));
         return;
     }
     p.setPen(QColor(64, 64, 64));
@@ -385,7 +385,7 @@ void Bindings::raiseWhenMoved(const std::string& name) {
 }
 
 void Bindings::setCaptionView(const std::string& name,
-                              std::function<QString(const std::string&)> view) {
+                              const std::function<QString(const std::string&)>& view) {
     const Control* c = &control(name);
     for (Bound& b : m_bound)
         if (b.control == c) {
@@ -437,24 +437,32 @@ QRegion Bindings::refresh() {
 
 QRegion Bindings::render(Bound& b) {
     const Control& c = *b.control;
-    Control& shown = b.shown;
-    const bool fresh = b.fresh;
-    b.fresh = false;
-    const bool captionChanged = fresh || c.caption != shown.caption;
-    const bool placeChanged = fresh || c.left != shown.left || c.top != shown.top ||
-                              c.width != shown.width || c.height != shown.height;
+    // Most controls are as they were shown: one comparison, and nothing is touched.
+    if (!b.fresh && c == b.shown) return {};
     QRegion moved;
+    if (b.kind == Kind::Action)
+        showAction(b);
+    else
+        moved = showWidget(b);
+    b.shown = c;
+    b.fresh = false;
+    return moved;
+}
 
-    if (b.kind == Kind::Action) {
-        if (captionChanged && c.caption != "-")
-            b.action->setText(QString::fromStdString(c.caption));
-        if (fresh || c.enabled != shown.enabled) b.action->setEnabled(c.enabled);
-        if (fresh || c.visible != shown.visible) b.action->setVisible(c.visible);
-        shown = c;
-        return moved;
-    }
+void Bindings::showAction(const Bound& b) {
+    const Control& c = *b.control;
+    const Control& shown = b.shown;
+    if ((b.fresh || c.caption != shown.caption) && c.caption != "-")
+        b.action->setText(QString::fromStdString(c.caption));
+    if (b.fresh || c.enabled != shown.enabled) b.action->setEnabled(c.enabled);
+    if (b.fresh || c.visible != shown.visible) b.action->setVisible(c.visible);
+}
 
+QRegion Bindings::showWidget(const Bound& b) {
+    const Control& c = *b.control;
+    const Control& shown = b.shown;
     QWidget* w = b.widget;
+    const bool captionChanged = b.fresh || c.caption != shown.caption;
     if (captionChanged) {
         const QString text =
             b.captionView ? b.captionView(c.caption) : QString::fromStdString(c.caption);
@@ -465,44 +473,51 @@ QRegion Bindings::render(Bound& b) {
         else if (b.kind == Kind::Group)
             static_cast<QGroupBox*>(w)->setTitle(text);
     }
-    if (b.kind == Kind::Label && (fresh || c.color != shown.color)) {
+    if (b.kind == Kind::Label && (b.fresh || c.color != shown.color)) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::WindowText, colorOf(c.color));
         w->setPalette(palette);
     }
-    if (b.kind == Kind::Picture && (fresh || c.picture != shown.picture))
+    if (b.kind == Kind::Picture && (b.fresh || c.picture != shown.picture))
         static_cast<PictureBox*>(w)->setPicture(c.picture);
-    if (fresh || c.enabled != shown.enabled) w->setEnabled(c.enabled);
+    if (b.fresh || c.enabled != shown.enabled) w->setEnabled(c.enabled);
+    const bool placeChanged = b.fresh || c.left != shown.left || c.top != shown.top ||
+                              c.width != shown.width || c.height != shown.height;
+    QRegion moved;
     // A label's size follows its text too.
     if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
         const QRect before = w->geometry();
-        QRect r = place(c.left, c.top, c.width, c.height);
-        if (b.nested) r.translate(-m_origin);
-        auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(w) : nullptr;
-        if (label && c.width == 0) {
-            label->move(r.topLeft());
-            label->adjustSize();
-        } else {
-            // A wrapped text that needs more lines than its box grows downwards rather than
-            // lose its last line.
-            if (label && label->wordWrap())
-                r.setHeight(std::max(r.height(), label->heightForWidth(r.width())));
-            w->setGeometry(r);
-        }
-        if (!fresh && placeChanged && w->isVisible()) {
+        place(b);
+        if (!b.fresh && placeChanged && w->isVisible()) {
             if (b.raiseWhenMoved) w->raise();
             moved += before;
             moved += w->geometry();
         }
     }
-    if (fresh || c.visible != shown.visible) w->setVisible(c.visible);
-    if (m_spoken && (captionChanged || fresh || c.picture != shown.picture)) {
+    if (b.fresh || c.visible != shown.visible) w->setVisible(c.visible);
+    if (m_spoken && (captionChanged || c.picture != shown.picture)) {
         const auto [name, description] = m_spoken(b.name);
         w->setAccessibleName(QString::fromStdString(name));
         w->setAccessibleDescription(QString::fromStdString(description));
     }
-    shown = c;
     return moved;
+}
+
+void Bindings::place(const Bound& b) const {
+    const Control& c = *b.control;
+    QRect r = place(c.left, c.top, c.width, c.height);
+    if (b.nested) r.translate(-m_origin);
+    auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(b.widget) : nullptr;
+    if (label && b.control->width == 0) {
+        label->move(r.topLeft());
+        label->adjustSize();
+        return;
+    }
+    // A wrapped text that needs more lines than its box grows downwards rather than lose its
+    // last line.
+    if (label && label->wordWrap())
+        r.setHeight(std::max(r.height(), label->heightForWidth(r.width())));
+    b.widget->setGeometry(r);
 }
 
 // ---- The dialog ------------------------------------------------------------------------

@@ -55,6 +55,11 @@ class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent, std::function<void()> onClick = {});
     void setPicture(const std::string& name);
+    const std::string& pictureName() const { return m_name; }
+    // A picture that lies exactly under the same picture is not painted: it would not change
+    // a pixel worth seeing (a deal's pile holds a dozen cards in one place).
+    void setCovered(bool covered) { m_covered = covered; }
+    bool covered() const { return m_covered; }
     void setBorder(bool border) { m_border = border; }
     void setBackground(std::optional<QColor> color) { m_background = color; }
 
@@ -72,6 +77,7 @@ class PictureBox : public QWidget {
     qreal m_pixmapDpr = 0;
     int m_pixmapEdition = 0;
     bool m_border = false;
+    bool m_covered = false;
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;
 };
@@ -211,7 +217,8 @@ class Bindings {
     }
     // The text a bound widget shows for its control's caption, where it differs from the
     // caption (an accelerator the caption lacks).
-    void setCaptionView(const std::string& name, std::function<QString(const std::string&)> view);
+    void setCaptionView(const std::string& name,
+                        const std::function<QString(const std::string&)>& view);
     // Every bound widget is brought to its control afresh at the next refresh.
     void invalidate();
 
@@ -237,7 +244,12 @@ class Bindings {
     enum class Kind { Plain, Label, Button, Picture, Group, Action };
     struct Bound;
     void add(const std::string& name, QWidget* widget, Kind kind);
+    // Shows what changed of a control since it was shown; returns where widgets moved.
     QRegion render(Bound& b);
+    static void showAction(const Bound& b);
+    QRegion showWidget(const Bound& b);
+    // A widget to its control's place; a label of width 0 to its text's size.
+    void place(const Bound& b) const;
 
     WindowModel& m_model;
     std::function<void(const std::string&)> m_click;

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound files that the build writes, and the player that plays them: well-formed WAVE
-// files, short and soft-edged, the same bytes every time; a player that stays quiet and
-// unharmed by missing, broken or changed files.
+// files, short and soft-edged, the same bytes every time; the reading of WAVE files; a player
+// that reads each file once and stays quiet and unharmed by missing, broken or changed files.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "qt_app.h"
 #include "windows/sound_player.h"
+#include "windows/wave_sound.h"
 
 namespace {
 
@@ -104,91 +104,179 @@ TEST_F(SoundsTest, GeneratorIsDeterministicAndReportsFailures) {
     EXPECT_NE(runGenerator({dir_.filePath("no/such/folder")}), 0);
 }
 
-// Lets the event loop run until the loading of `path` has ended, well or badly; false if it is
-// still loading after a generous while.
-bool settle(const QString& path, trimba::SoundPlayer& player) {
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        bool loading = false;
-        for (QSoundEffect* e : player.findChildren<QSoundEffect*>())
-            if (QFileInfo(e->source().toLocalFile()) == QFileInfo(path) &&
-                e->status() == QSoundEffect::Loading)
-                loading = true;
-        if (!loading) return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return false;
+// A WAVE file's bytes: a format chunk of `tag`, `channels`, `rate` and `bits`, any chunks of
+// `before` ahead of the data, and `frames` frames of data (the data chunk may claim more).
+struct WaveSpec {
+    uint16_t tag = 1;
+    uint16_t channels = 1;
+    uint32_t rate = 22050;
+    uint16_t bits = 16;
+    uint32_t frames = 100;
+    uint32_t claimedFrames = 0;          // 0: as many as there are
+    const QByteArray* before = nullptr;  // whole chunks between the format and the data
+    bool extensible = false;  // the format chunk in its extensible form, sub-format `tag`
+    int32_t blockAlignDelta = 0;
+};
+
+void put16(QByteArray& b, uint16_t v) {
+    b.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8));
+}
+void put32(QByteArray& b, uint32_t v) {
+    put16(b, static_cast<uint16_t>(v & 0xFFFF));
+    put16(b, static_cast<uint16_t>(v >> 16));
 }
 
-TEST_F(SoundsTest, PlayerPlaysGoodFilesAndStaysQuietOnMissingOrBrokenOnes) {
-    trimba::SoundPlayer player;
-    const QString garbage = dir_.filePath("garbage.dll");
-    {
-        QFile f(garbage);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("this is not a sound at all, just some text pretending to be one");
+QByteArray wave(const WaveSpec& w) {
+    const uint16_t align = static_cast<uint16_t>(w.channels * w.bits / 8 + w.blockAlignDelta);
+    QByteArray fmt;
+    put16(fmt, w.extensible ? 0xFFFE : w.tag);
+    put16(fmt, w.channels);
+    put32(fmt, w.rate);
+    put32(fmt, w.rate * align);
+    put16(fmt, align);
+    put16(fmt, w.bits);
+    if (w.extensible) {
+        put16(fmt, 22);
+        put16(fmt, w.bits);
+        put32(fmt, 0);  // no channel mask
+        put16(fmt, w.tag);
+        fmt.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
-    const QString empty = dir_.filePath("empty.dll");
-    QFile(empty).open(QIODevice::WriteOnly);
-
-    player.play(file(1));
-    EXPECT_EQ(player.current(), file(1));
-    ASSERT_TRUE(settle(file(1), player));
-    EXPECT_EQ(player.current(), file(1));
-
-    // A new sound replaces the one still playing.
-    player.play(file(2));
-    EXPECT_EQ(player.current(), file(2));
-
-    // A missing file or a folder plays nothing and stops what played.
-    for (const QString& missing : {dir_.filePath("8.dll"), dir_.path(), QString()}) {
-        player.play(missing);
-        EXPECT_TRUE(player.current().isEmpty()) << missing.toStdString();
-    }
-
-    // Broken files fail to load; from then on they are refused at once.
-    for (const QString& broken : {garbage, empty}) {
-        player.play(broken);
-        ASSERT_TRUE(settle(broken, player));
-        EXPECT_TRUE(player.current().isEmpty()) << broken.toStdString();
-        player.play(broken);
-        EXPECT_TRUE(player.current().isEmpty()) << broken.toStdString();
-    }
-
-    // Replaying the click reuses the loaded sound.
-    player.play(file(1));
-    player.play(file(1));
-    EXPECT_EQ(player.findChildren<QSoundEffect*>().size(), 3);  // 1, 2 and the garbage
-    EXPECT_EQ(player.current(), file(1));
+    QByteArray data;
+    for (uint32_t i = 0; i < w.frames * align; ++i)
+        data.append(static_cast<char>(i * 7));
+    QByteArray body = "WAVEfmt ";
+    put32(body, static_cast<uint32_t>(fmt.size()));
+    body += fmt + (w.before ? *w.before : QByteArray()) + "data";
+    put32(body, (w.claimedFrames ? w.claimedFrames : w.frames) * align);
+    body += data;
+    QByteArray file = "RIFF";
+    put32(file, static_cast<uint32_t>(body.size()));
+    return file + body;
 }
 
-TEST_F(SoundsTest, PlayerFollowsFilesDeletedOrReplacedOnDisk) {
-    trimba::SoundPlayer player;
-    const QString click = dir_.filePath("click.dll");
-    ASSERT_TRUE(QFile::copy(file(1), click));
-    player.play(click);
-    ASSERT_TRUE(settle(click, player));
-    ASSERT_EQ(player.current(), click);
+std::shared_ptr<const trimba::WaveSound> decode(const QByteArray& b) {
+    return trimba::decodeWave(reinterpret_cast<const uint8_t*>(b.constData()),
+                              static_cast<size_t>(b.size()));
+}
 
-    // Deleting the file silences it, although it was loaded before.
-    ASSERT_TRUE(QFile::remove(click));
-    player.play(click);
-    EXPECT_TRUE(player.current().isEmpty());
-
-    // A broken file put in its place is not played; a good one again is.
-    {
-        QFile f(click);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(300, '\x7f'));
+TEST(WaveDecodingTest, TakesThePcmAndFloatFormatsAndRefusesEverythingElse) {
+    using F = trimba::WaveSound::Format;
+    QByteArray listChunk = "LIST";
+    put32(listChunk, 5);
+    listChunk += QByteArray("abcde\0", 6);  // an odd length, padded
+    struct Case {
+        const char* what;
+        WaveSpec spec;
+        bool plays;
+        F format = F::S16;
+        size_t bytes = 0;
+    };
+    const Case cases[] = {
+        {"16-bit mono", {}, true, F::S16, 200},
+        {"8-bit stereo", {.channels = 2, .bits = 8}, true, F::U8, 200},
+        {"24-bit", {.rate = 48000, .bits = 24}, true, F::S24, 300},
+        {"32-bit", {.bits = 32}, true, F::S32, 400},
+        {"float", {.tag = 3, .bits = 32}, true, F::Float32, 400},
+        {"extensible PCM", {.channels = 2, .extensible = true}, true, F::S16, 400},
+        {"a chunk before the data", {.before = &listChunk}, true, F::S16, 200},
+        {"data cut short by the end", {.frames = 10, .claimedFrames = 1000}, true, F::S16, 20},
+        {"compressed", {.tag = 2, .bits = 4}, false},
+        {"extensible compressed", {.tag = 2, .bits = 16, .extensible = true}, false},
+        {"float of 16 bits", {.tag = 3}, false},
+        {"12-bit", {.bits = 12}, false},
+        {"no channel", {.channels = 0}, false},
+        {"nine channels", {.channels = 9}, false},
+        {"no rate", {.rate = 0}, false},
+        {"frame size that does not fit", {.blockAlignDelta = 1}, false},
+        {"no sample", {.frames = 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto sound = decode(wave(c.spec));
+        ASSERT_EQ(sound != nullptr, c.plays);
+        if (!sound) continue;
+        EXPECT_EQ(sound->format, c.format);
+        EXPECT_EQ(sound->channels, c.spec.channels);
+        EXPECT_EQ(sound->rate, static_cast<int>(c.spec.rate));
+        ASSERT_EQ(sound->samples.size(), c.bytes);
+        EXPECT_EQ(sound->samples[3], static_cast<uint8_t>(3 * 7));  // the data, as it is
     }
-    player.play(click);
-    ASSERT_TRUE(settle(click, player));
-    EXPECT_TRUE(player.current().isEmpty());
-    ASSERT_TRUE(QFile::remove(click));
-    ASSERT_TRUE(QFile::copy(file(3), click));
-    player.play(click);
-    ASSERT_TRUE(settle(click, player));
-    EXPECT_EQ(player.current(), click);
+    // Not a WAVE file at all, or cut short anywhere before its first sample.
+    const QByteArray good = wave({});
+    EXPECT_EQ(decode("RIFF\x10\0\0\0AVI LIST"), nullptr);
+    for (int size : {0, 11, 12, 20, 36, 44, 45})
+        EXPECT_EQ(decode(good.left(size)), nullptr) << size;
+    EXPECT_NE(decode(good.left(46)), nullptr);
+    // The data before the format.
+    QByteArray swapped = good.left(12) + good.mid(36) + good.mid(12, 24);
+    EXPECT_EQ(decode(swapped), nullptr);
+}
+
+TEST_F(SoundsTest, FilesAboveTheBoundOrNotFilesAreRefused) {
+    const QString big = dir_.filePath("big.dll"), bound = dir_.filePath("bound.dll");
+    // A valid sound, padded by a trailing chunk to the bound exactly and to one byte more.
+    for (const auto& [path, size] : {std::pair{bound, trimba::kMaxSoundFileBytes},
+                                     std::pair{big, trimba::kMaxSoundFileBytes + 1}}) {
+        QByteArray bytes = readAll(file(1));
+        QByteArray pad = "junk";
+        put32(pad, static_cast<uint32_t>(size - bytes.size() - 8));
+        bytes += pad;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.resize(static_cast<qint64>(size));
+    }
+    EXPECT_NE(trimba::readWaveFile(bound.toStdString()), nullptr);
+    EXPECT_EQ(trimba::readWaveFile(big.toStdString()), nullptr);
+    EXPECT_EQ(trimba::readWaveFile(dir_.path().toStdString()), nullptr);
+    EXPECT_EQ(trimba::readWaveFile(dir_.filePath("8.dll").toStdString()), nullptr);
+    EXPECT_EQ(trimba::readWaveFile(""), nullptr);
+}
+
+// The player keeps each file's sound after reading it once, reads it again only when the file
+// has changed, and forgets it when the file has gone. No sound server answers here: playing
+// is silent and the player comes to no harm.
+TEST_F(SoundsTest, PlayerReadsEachFileOnceAndFollowsChangesOnDisk) {
+    qputenv("PULSE_SERVER", QFile::encodeName(dir_.filePath("no-server")));
+    const std::string click = dir_.filePath("click.dll").toStdString();
+    ASSERT_TRUE(QFile::copy(file(1), QString::fromStdString(click)));
+    {
+        trimba::SoundPlayer player;
+        player.play(click);
+        const auto first = player.kept(click);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->rate, 22050);
+        EXPECT_EQ(first->samples.size(), static_cast<size_t>(readAll(file(1)).size() - 44));
+        player.play(file(2).toStdString());
+        player.play(click);
+        EXPECT_EQ(player.kept(click), first);  // not read again
+
+        // Replaced by another sound: read again.
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(click)));
+        ASSERT_TRUE(QFile::copy(file(3), QString::fromStdString(click)));
+        player.play(click);
+        const auto second = player.kept(click);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(second->samples.size(), static_cast<size_t>(readAll(file(3)).size() - 44));
+
+        // Gone: forgotten. Broken: kept as no sound, also when played again.
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(click)));
+        player.play(click);
+        EXPECT_EQ(player.kept(click), nullptr);
+        {
+            QFile f(QString::fromStdString(click));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("this is not a sound at all, just some text pretending to be one");
+        }
+        player.play(click);
+        player.play(click);
+        EXPECT_EQ(player.kept(click), nullptr);
+        for (const QString& missing : {dir_.filePath("8.dll"), dir_.path(), QString()})
+            player.play(missing.toStdString());
+    }
+    qunsetenv("PULSE_SERVER");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "table/table_layout.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
+#include "windows/view_kit.h"
 #include "windows/window_views.h"
 
 namespace trimba {
@@ -256,6 +257,43 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     EXPECT_NE(origin, expected.front());
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(t.game().lastingStepUnderWay());
+}
+
+// The cards gathered at the deck pile lie in one place with one picture: only the top one is
+// painted. A card that flies off uncovers the one below, and a card alone is never covered.
+TEST(TableWindow, OnlyTheTopCardOfAPileIsPainted) {
+    Table t;
+    Game& g = t.game();
+    const char* names[] = {"com1(1)", "com1(2)", "com2(1)", "pc1(1)"};
+    for (const char* name : names) {
+        Control& c = *g.control(name);
+        c.left = kDealOrigin.left;
+        c.top = kDealOrigin.top;
+        c.picture = "back3";
+        c.visible = true;
+    }
+    t.window().forward([] {});
+    auto covered = [&t](const char* name) {
+        return static_cast<PictureBox*>(t.window().widgetOf(name))->covered();
+    };
+    // The widgets lie in the order the window made them: pc1(1) was made last, on top.
+    EXPECT_TRUE(covered("com1(1)"));
+    EXPECT_TRUE(covered("com1(2)"));
+    EXPECT_TRUE(covered("com2(1)"));
+    EXPECT_FALSE(covered("pc1(1)"));
+    // Another picture on the top card: the one below it shows again.
+    g.pc1[1].picture = "ka";
+    t.window().forward([] {});
+    EXPECT_FALSE(covered("com2(1)"));
+    EXPECT_TRUE(covered("com1(2)"));
+    // The top card moves off: nothing lies on com2(1) any more either.
+    g.pc1[1].picture = "back3";
+    g.pc1[1].left = 4320;
+    g.pc1[1].top = 6000;
+    t.window().forward([] {});
+    EXPECT_FALSE(covered("com2(1)"));
+    EXPECT_FALSE(covered("pc1(1)"));
+    EXPECT_TRUE(covered("com1(1)"));
 }
 
 // The close box ends the program at once, with a card still far from where it lands at the

@@ -188,8 +188,13 @@ QIcon windowIcon() {
 QCursor cursor(const std::string& name) {
     const qreal dpr = screenRatio();
     if (name == "ico0" || name == "ico1") {
+        // The animation sets its two frames four times a second: each is made once (a cursor
+        // made from a picture converts it to a mask every time).
+        static std::map<std::pair<std::string, long>, QCursor> frames;
+        const auto key = std::make_pair(name, std::lround(dpr * 1000.0));
+        if (auto found = frames.find(key); found != frames.end()) return found->second;
         // The tip is the top-left corner of the card back.
-        return QCursor(picture(name, QSize(32, 32), dpr), 1, 1);
+        return frames.emplace(key, QCursor(picture(name, QSize(32, 32), dpr), 1, 1)).first->second;
     }
     if (name == "hand") {
         QPixmap hand(
