@@ -204,17 +204,18 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // The text drawn eight times in a dark shade, one pixel off in each direction, and once
-    // in its own colour on top; the label's place and size stay as they are.
+    // A dark shadow one pixel below and right of the text, and a faint edge on its other
+    // sides, under the text in its own colour; the label's place and size stay as they are.
     QPainter p(this);
     p.setFont(font());
     const QRect area = contentsRect();
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QColor ink = palette().color(QPalette::WindowText);
-    p.setPen(QColor(0x20, 0x14, 0x08, 200));
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (dx != 0 || dy != 0) p.drawText(area.translated(dx, dy), flags, text());
+    p.setPen(QColor(0x20, 0x14, 0x08, 90));
+    for (const QPoint off : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)})
+        p.drawText(area.translated(off), flags, text());
+    p.setPen(QColor(0x20, 0x14, 0x08, 230));
+    p.drawText(area.translated(1, 1), flags, text());
     p.setPen(ink);
     p.drawText(area, flags, text());
 }
