@@ -311,8 +311,9 @@ void TableWindow::coverStackedCards() {
     // Lowest first, as the surface holds them.
     std::vector<PictureBox*> cards;
     for (QObject* child : m_surface->children()) {
-        if (m_cards.count(static_cast<QWidget*>(child)) != 0)
-            cards.push_back(static_cast<PictureBox*>(child));
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && m_cards.contains(widget))
+            cards.push_back(static_cast<PictureBox*>(widget));
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         PictureBox* card = cards[i];
