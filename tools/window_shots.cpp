@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of the game into PNG files, for looking at the windows without playing
 // up to them: the table at its start and in the middle of a deal, and every modal window:
-// window_shots OUTDIR. Every run draws the same pictures, so that two builds can be compared
-// pixel by pixel. Run with QT_QPA_PLATFORM=offscreen, and with QT_SCALE_FACTOR=2 for the
-// pictures of a screen at twice the density.
+// window_shots OUTDIR [--english] [--table WIDTHxHEIGHT]. Every run draws the same pictures,
+// so that two builds can be compared pixel by pixel. --english shows the game in English;
+// --table gives the table window that size (the table shows larger in a larger window). Run
+// with QT_QPA_PLATFORM=offscreen, and with QT_SCALE_FACTOR=2 for the pictures of a screen at
+// twice the density.
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +65,7 @@ bool shoot(WindowModel& window, Game& game, const QString& file) {
         std::fprintf(stderr, "no view for %s\n", window.name().c_str());
         return false;
     }
+    game.translate(window);
     window.show();
     window.decorate(game.iconFrame, game.Lbl_time.caption, game.Lbl_date.caption);
     std::unique_ptr<QDialog> view = (*maker)(window, game, nullptr);
@@ -75,13 +78,15 @@ bool shoot(WindowModel& window, Game& game, const QString& file) {
 
 // The table window as the game starts, then in the middle of a deal on the wood: cards dealt,
 // the user to act with the stake panel open, an opponent's word shown.
-bool shootTable(const QString& dir) {
+bool shootTable(const QString& dir, Language language, QSize size) {
     VirtualClock clock;
     Random random(1);
     QTemporaryDir files;
     TableApp app(clock, random, GameSetup{files.path().toStdString(), false});
     Game& game = app.game();
+    game.setLanguage(language);
     TableWindow& window = app.window();
+    if (size.isValid()) window.resize(size);
     window.show();
     window.refresh();
     bool ok = save(window, dir + "/Form1-start.png");
@@ -107,6 +112,18 @@ bool shootTable(const QString& dir) {
     game.Lbl_date.caption = "01.01.2026";
     window.refresh();
     ok &= save(window, dir + "/Form1-deal.png");
+
+    // The showdown's message box as the game shows it, with its title whole.
+    QTimer::singleShot(100, [&ok, dir] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ok &= save(*box, dir + "/MessageBox-showdown.png");
+            box->close();
+        }
+    });
+    app.platform().messageBox(
+        {game.text(TRIMBA_TEXT("Showdown", "При данной раздаче выиграл Трус.")),
+         game.text(TRIMBA_TEXT("Showdown", "Вскрытие показало, что ...")), MsgButtons::Ok,
+         MsgIcon::None});
     window.hide();
     return ok;
 }
@@ -114,12 +131,13 @@ bool shootTable(const QString& dir) {
 // The table at a showdown with every addition on: the points of the seats still in the deal
 // (the winner's marked), the others' last words, and the showdown's message over the table.
 // Also the history of that deal and the statistics of a few games.
-bool shootAdditions(const QString& dir) {
+bool shootAdditions(const QString& dir, Language language) {
     VirtualClock clock;
     Random random(1);
     QTemporaryDir files;
     TableApp app(clock, random, GameSetup{files.path().toStdString(), false});
     Game& game = app.game();
+    game.setLanguage(language);
     TableAdditions& additions = app.additions();
     for (const char* on : {"showPoints", "lastWords"})
         additions.menu(on);
@@ -172,14 +190,16 @@ bool shootAdditions(const QString& dir) {
         b->enabled = false;
     game.l_wm.visible = false;
     additions.spoke(3, 4, "вскрываюсь.", 80);
-    const ShowdownOutcome outcome = decideShowdown(game.score);
+    const ShowdownOutcome outcome =
+        decideShowdown(game.score, [&game](const Text& t) { return game.text(t); });
     additions.showdownOpened(outcome);
     game.afterStep();
     window.refresh();
     for (int k = 0; k < 5; ++k)
         QApplication::processEvents();
     QPixmap table = window.grab();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Вскрытие показало, что ..."),
+    QMessageBox box(QMessageBox::NoIcon,
+                    shownText(game, TRIMBA_TEXT("Showdown", "Вскрытие показало, что ...")),
                     QString::fromStdString(outcome.text), QMessageBox::NoButton);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.show();
@@ -222,7 +242,7 @@ bool shootAdditions(const QString& dir) {
     TableAdditions kept(game, settings, statisticsPath);
     ok &= shoot(kept.statisticsWindow(), game, dir + "/Statistics.png");
 
-    views::PointsTableDialog points(nullptr);
+    views::PointsTableDialog points(game, nullptr);
     points.show();
     ok &= save(points, dir + "/PointsTable.png");
     return ok;
@@ -238,6 +258,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
+    Language language = Language::Russian;
+    QSize tableSize;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--english") {
+            language = Language::English;
+        } else if (arg == "--table" && i + 1 < argc) {
+            int w = 0, h = 0;
+            if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2) tableSize = QSize(w, h);
+        } else {
+            std::fprintf(stderr, "window_shots: unknown argument %s\n", arg.c_str());
+            return 2;
+        }
+    }
     QDir().mkpath(dir);
     registerWindowViews();
 
@@ -249,12 +283,13 @@ int main(int argc, char** argv) {
     setup.directory = files.path().toStdString();
     setup.decorations = false;
     Game game(platform, clock, random, setup);
+    game.setLanguage(language);
     game.record1();
     game.Lbl_time.caption = "10:00:00";
     game.Lbl_date.caption = "01.01.2026";
 
-    bool ok = shootTable(dir);
-    ok &= shootAdditions(dir);
+    bool ok = shootTable(dir, language, tableSize);
+    ok &= shootAdditions(dir, language);
     const auto path = [&](const char* name) { return dir + "/" + name + ".png"; };
     {
         Form2 w(game);

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "base/types.h"
 
 namespace trimba {
+
+class Game;
 
 // The Russian form of a noun after the number n: `one` after 1, 21, 31 ... (not 11),
 // `few` after 2..4, 22..24 ... (not 12..14), `many` after the rest.
@@ -17,11 +20,13 @@ const char* russianPlural(long long n, const char* one, const char* few, const c
 
 // "21 очко", "22 очка", "30 очков".
 std::string pointsText(int points);
+// The same in the game's language.
+std::string pointsText(int points, const Game& game);
 
 // One kind of hand: what it holds, what it is worth and a hand of that kind.
 struct HandKind {
     int points;
-    const char* description;
+    Text description;
     std::array<const char*, 3> example;
 };
 

@@ -9,6 +9,7 @@
 #include "additions/points_text.h"
 #include "base/money_format.h"
 #include "base/timing.h"
+#include "opponents/strategies.h"
 #include "showdown/showdown_rules.h"
 #include "table/game.h"
 
@@ -48,8 +49,8 @@ Control tableLabel(int left, int top, int width) {
     return c;
 }
 
-std::string line(const char* title, const std::string& value) {
-    return std::string(title) + value;
+std::string line(const TableAdditions& a, const Text& title, const std::string& value) {
+    return a.text(title) + value;
 }
 
 std::string count(long long n) {
@@ -71,8 +72,13 @@ std::string percent(double share) {
 
 }  // namespace
 
-std::string chanceText(double chance) {
-    return "Шанс взять банк: " + percent(chance);
+std::string TableAdditions::text(const Text& t) const {
+    return m_game.text(t);
+}
+
+std::string chanceText(double chance, const TableAdditions* additions) {
+    const Text pattern = TRIMBA_TEXT("Additions", "Шанс взять банк: %1");
+    return withArguments(additions ? additions->text(pattern) : pattern.source, {percent(chance)});
 }
 
 // ---- The statistics window ------------------------------------------------------------------
@@ -89,8 +95,8 @@ StatisticsWindow::StatisticsWindow(TableAdditions& additions)
     }
     notice.visible = false;
     notice.color = 0xC00000;
-    clear = placedControl(240, 3960, 2160, 375, "&Очистить...");
-    close = placedControl(2880, 3960, 2160, 375, "Закрыть");
+    clear = placedControl(240, 3960, 2160, 375, TRIMBA_TEXT("Additions", "&Очистить..."));
+    close = placedControl(2880, 3960, 2160, 375, TRIMBA_TEXT("Additions", "Закрыть"));
     addControl("clear", clear);
     addControl("close", close);
 }
@@ -98,22 +104,27 @@ StatisticsWindow::StatisticsWindow(TableAdditions& additions)
 void StatisticsWindow::update() {
     const Statistics& s = m_additions.statistics();
     const int games = s.gamesPlayed();
-    played.caption = line("Сыграно партий: ", count(games));
-    won.caption = line("Выиграно: ", count(s.gamesWon));
-    lost.caption = line("Проиграно: ", count(s.gamesLost));
-    abandoned.caption = line("Брошено: ", count(s.gamesAbandoned));
-    share.caption = line("Доля выигранных: ",
+    played.caption = line(m_additions, TRIMBA_TEXT("Additions", "Сыграно партий: "), count(games));
+    won.caption = line(m_additions, TRIMBA_TEXT("Additions", "Выиграно: "), count(s.gamesWon));
+    lost.caption = line(m_additions, TRIMBA_TEXT("Additions", "Проиграно: "), count(s.gamesLost));
+    abandoned.caption =
+        line(m_additions, TRIMBA_TEXT("Additions", "Брошено: "), count(s.gamesAbandoned));
+    share.caption = line(m_additions, TRIMBA_TEXT("Additions", "Доля выигранных: "),
                          games > 0 ? percent(static_cast<double>(s.gamesWon) / games) : "—");
-    fastest.caption =
-        line("Самая быстрая победа: ", s.gamesWon > 0 ? clockOfSeconds(s.fastestWonSeconds) : "—");
-    average.caption = line("Среднее время победы: ",
+    fastest.caption = line(m_additions, TRIMBA_TEXT("Additions", "Самая быстрая победа: "),
+                           s.gamesWon > 0 ? clockOfSeconds(s.fastestWonSeconds) : "—");
+    average.caption = line(m_additions, TRIMBA_TEXT("Additions", "Среднее время победы: "),
                            s.gamesWon > 0 ? clockOfSeconds(s.wonSeconds / s.gamesWon) : "—");
-    run.caption = line("Побед подряд, больше всего: ", count(s.longestRun));
-    deals.caption = line("Сыграно раздач: ", count(s.dealsPlayed));
-    dealsWon.caption = line("Выиграно раздач: ", count(s.dealsWon));
-    largestPot.caption =
-        line("Самый большой выигрыш: ", s.largestPotWon > 0 ? formatMoney(s.largestPotWon) : "—");
-    notice.caption = "Файл статистики был повреждён: статистика начата заново.";
+    run.caption = line(m_additions, TRIMBA_TEXT("Additions", "Побед подряд, больше всего: "),
+                       count(s.longestRun));
+    deals.caption =
+        line(m_additions, TRIMBA_TEXT("Additions", "Сыграно раздач: "), count(s.dealsPlayed));
+    dealsWon.caption =
+        line(m_additions, TRIMBA_TEXT("Additions", "Выиграно раздач: "), count(s.dealsWon));
+    largestPot.caption = line(m_additions, TRIMBA_TEXT("Additions", "Самый большой выигрыш: "),
+                              s.largestPotWon > 0 ? formatMoney(s.largestPotWon) : "—");
+    notice.caption = m_additions.text(
+        TRIMBA_TEXT("Additions", "Файл статистики был повреждён: статистика начата заново."));
     notice.visible = m_additions.statisticsNoticePending();
 }
 
@@ -222,7 +233,8 @@ bool TableAdditions::checked(const std::string& name) const {
 
 void TableAdditions::clearStatistics() {
     const MsgAnswer answer = m_game.messageBox(
-        {"Очистить статистику всех партий?", "Статистика", MsgButtons::YesNo, MsgIcon::Question});
+        TRIMBA_TEXT("Additions", "Очистить статистику всех партий?"),
+        TRIMBA_TEXT("Additions", "Статистика"), MsgButtons::YesNo, MsgIcon::Question);
     if (answer != MsgAnswer::Yes) return;
     m_statistics = {};
     saveStatistics();
@@ -353,14 +365,16 @@ void TableAdditions::updateLabels() {
         if (!label.visible) continue;
         const bool winner =
             m_showdown && std::find(m_winners.begin(), m_winners.end(), seat) != m_winners.end();
-        label.caption = (winner ? kWinnerMark : "") + pointsText(g.score[seat]);
+        label.caption = (winner ? kWinnerMark : "") + pointsText(g.score[seat], g);
         label.color = winner ? kWinnerColor : kWhite;
     }
     for (Seat seat = 1; seat < kSeats; ++seat) {
         Control& label = lastWord[seat];
         label.visible =
             s.lastWords && !m_lastWords[seat].empty() && !m_game.wordLabel(seat).visible;
-        if (label.visible) label.caption = Game::wordLabelCaption(seat) + m_lastWords[seat];
+        if (label.visible)
+            label.caption =
+                g.text(Game::wordLabelCaption(seat)) + g.text(wordTextOf(m_lastWords[seat]));
     }
     const bool userTurn = m_dealShown && !m_showdown && g.score[0] >= 0 &&
                           (g.Command1.enabled || g.Command2.enabled || g.Command3.enabled ||
@@ -386,10 +400,11 @@ void TableAdditions::updateChance(bool userTurn) {
                        [this, alive, request](double value) {
                            if (alive.expired() || request != m_chanceRequest) return;
                            m_chanceValue = value;
-                           chance.caption = chanceText(value);
+                           chance.caption = chanceText(value, this);
                        });
     }
-    if (m_chanceValue < 0) chance.caption = "Шанс взять банк: считается…";
+    if (m_chanceValue < 0)
+        chance.caption = text(TRIMBA_TEXT("Additions", "Шанс взять банк: считается…"));
 }
 
 }  // namespace trimba

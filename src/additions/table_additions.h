@@ -80,6 +80,8 @@ class TableAdditions final : public TableObserver {
     bool checked(const std::string& name) const;
 
     const Settings& settings() const { return m_settings; }
+    // A text in the game's language.
+    std::string text(const Text& t) const;
     const Statistics& statistics() const { return m_statistics; }
     const DealHistory& history() const { return m_history; }
     StatisticsWindow& statisticsWindow() { return m_statisticsWindow; }
@@ -153,7 +155,7 @@ class TableAdditions final : public TableObserver {
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// "Шанс взять банк: 43,5 %".
-std::string chanceText(double chance);
+// "Шанс взять банк: 43,5 %", in the language of the additions' game (none: Russian).
+std::string chanceText(double chance, const TableAdditions* additions = nullptr);
 
 }  // namespace trimba

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/language.h"
 #include "base/window_model.h"
 
 namespace trimba {
@@ -23,7 +24,7 @@ struct MessageBoxRequest {
     int closeAfterMs = 0;
 };
 
-inline constexpr const char* kApplicationTitle = "VORTANE Тримба";
+inline constexpr Text kApplicationTitle = TRIMBA_TEXT("Messages", "VORTANE Тримба");
 
 class Platform {
   public:
@@ -39,6 +40,15 @@ class Platform {
     virtual void playSound(const std::string& fileName) = 0;
     // Ends the program at once. The game does nothing more once this was called.
     virtual void quit() = 0;
+    // The English of a text of the game (the desktop game asks its Qt translator); a text
+    // without one stays as it is.
+    virtual std::string translate(const Text& text) const {
+        const char* english = englishText(text);
+        return english ? english : text.source;
+    }
+    // The player chose the language the game speaks (the desktop game keeps it in its
+    // settings); the game has rewritten its texts already.
+    virtual void languageChosen(Language language) { (void)language; }
 };
 
 }  // namespace trimba

@@ -33,10 +33,7 @@ void Game::opponentTurn(Seat seat) {
         slovo = wordFor(kFold);
     }
 
-    // Written into the label's own text, which keeps its storage from turn to turn.
-    std::string& said = wordLabel(seat).caption;
-    said.assign(wordLabelCaption(seat));
-    said += slovo;
+    sayWord(seat);
 
     bank += stav;
     money(seat) -= stav;
@@ -71,7 +68,7 @@ void Game::endOfPause() {
     const Seat seat = m_pausedSeat;
     xod = nextSeat(seat);
     Control& label = wordLabel(seat);
-    label.caption = wordLabelCaption(seat);
+    label.caption = text(wordLabelCaption(seat));
     label.visible = false;
     sl = 0;
     m_scheduler.setEnabled(Timer5, true);

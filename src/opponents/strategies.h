@@ -5,8 +5,9 @@
 // step of an opponent (opponent_turn.cpp) pays and shows what these functions choose.
 
 #include <array>
-#include <iterator>
+#include <string>
 
+#include "base/language.h"
 #include "base/types.h"
 
 namespace trimba {
@@ -22,14 +23,31 @@ enum WordCode : int {
 };
 
 // The word of each code, indexed by the code.
-inline constexpr const char* kWords[] = {
-    "", "поддерживаю.", "увеличиваю на 10.", "увеличиваю на 20.", "вскрываюсь.", "пас.",
-};
+inline constexpr std::array<Text, 6> kWords = {{
+    Text{"Table", ""},
+    TRIMBA_TEXT("Table", "поддерживаю."),
+    TRIMBA_TEXT("Table", "увеличиваю на 10."),
+    TRIMBA_TEXT("Table", "увеличиваю на 20."),
+    TRIMBA_TEXT("Table", "вскрываюсь."),
+    TRIMBA_TEXT("Table", "пас."),
+}};
 
-// The word of a code ("" for no word or an unknown code).
+// The word of a code as the player reads it (the empty text for no word or an unknown code).
+constexpr Text wordText(int sl) {
+    return sl >= 0 && sl < static_cast<int>(kWords.size()) ? kWords[sl] : kWords[0];
+}
+
+// The text of one of the words as the game writes it; a word that is none of them stands for
+// itself (the returned text points into `word`).
+inline Text wordTextOf(const std::string& word) {
+    for (const Text& t : kWords)
+        if (word == t.source) return t;
+    return Text{"Table", word.c_str()};
+}
+
+// The word of a code in the game's own words ("" for no word or an unknown code).
 constexpr const char* wordFor(int sl) {
-    const bool known = sl >= 0 && sl < static_cast<int>(std::size(kWords));
-    return kWords[known ? sl : kNoWord];
+    return wordText(sl).source;
 }
 
 // Each opponent follows the simple strategy (strategy1) when dum is below its threshold, and

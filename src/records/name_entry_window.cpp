@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "records/cp1251.h"
+#include "table/game.h"
 
 namespace trimba {
 
@@ -20,11 +21,13 @@ bool allowedInName(const std::string& character) {
 
 }  // namespace
 
-Form5::Form5(Platform& platform) : WindowModel("Form5"), m_platform(platform) {
+Form5::Form5(Platform& platform, const Game* game)
+    : WindowModel("Form5"), m_platform(platform), m_game(game) {
     Shape1 = placedControl(120, 120, 3390, 615);
     Shape1.color = 0xFF0000;
-    Text1 = placedControl(240, 240, 3135, 315, "Игрок");
-    Command1 = placedControl(1080, 840, 1335, 375, "&OK");
+    // The name offered shows in the game's language until the player types his own.
+    Text1 = placedControl(240, 240, 3135, 315, TRIMBA_TEXT("NameEntry", "Игрок"));
+    Command1 = placedControl(1080, 840, 1335, 375, TRIMBA_TEXT("NameEntry", "&OK"));
     addControl("Shape1", Shape1);
     addControl("Text1", Text1);
     addControl("Command1", Command1);
@@ -41,13 +44,18 @@ bool Form5::click(const std::string& control) {
     const std::string first = utf8ToCp1251(firstCharacter(Text1.caption));
     const unsigned char code = static_cast<unsigned char>(first[0]);
     if (code >= 48 && code <= 58) {  // a digit or ":"
-        m_platform.messageBox({"Вводите первый символ буквенный", "Ошибка ввода данных",
-                               MsgButtons::Ok, MsgIcon::Exclamation});
+        m_platform.messageBox({say(TRIMBA_TEXT("Messages", "Вводите первый символ буквенный")),
+                               say(TRIMBA_TEXT("Messages", "Ошибка ввода данных")), MsgButtons::Ok,
+                               MsgIcon::Exclamation});
         textSelected = true;
         return true;
     }
     close();
     return true;
+}
+
+std::string Form5::say(const Text& text) const {
+    return m_game ? m_game->text(text) : std::string(text.source);
 }
 
 void Form5::type(const std::string& text) {
@@ -61,6 +69,7 @@ void Form5::type(const std::string& text) {
         ++count;
     }
     Text1.caption = std::move(name);
+    Text1.captionText = {};
     textSelected = false;
 }
 

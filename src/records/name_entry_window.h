@@ -9,11 +9,15 @@
 
 namespace trimba {
 
+class Game;
+
 class Form5 final : public WindowModel {
   public:
+    static constexpr Text kCaption = TRIMBA_TEXT("NameEntry", "Введите своё Имя");
     static constexpr std::size_t kMaxLength = 17;  // characters the name field takes
 
-    explicit Form5(Platform& platform);
+    // The game gives its texts their language (none: the texts stay as written).
+    explicit Form5(Platform& platform, const Game* game = nullptr);
 
     // Selects the whole name, so that typing replaces it.
     void activate() override;
@@ -32,6 +36,8 @@ class Form5 final : public WindowModel {
 
   private:
     Platform& m_platform;
+    const Game* m_game;
+    std::string say(const Text& text) const;
 };
 
 }  // namespace trimba

@@ -90,7 +90,8 @@ void Game::save() {
     for (int j = 1; j <= kRecordRows; ++j)
         bytes += utf8ToCp1251(recordRows[j].value_or("")) + "\r\n";
     if (!files().write(filePath(kRecordsFile), bytes)) {
-        messageBox({"Результат не записан.", "Ошибка I/O", MsgButtons::Ok, MsgIcon::None});
+        messageBox(TRIMBA_TEXT("Messages", "Результат не записан."),
+                   TRIMBA_TEXT("Messages", "Ошибка I/O"), MsgButtons::Ok, MsgIcon::None);
         return;
     }
     Form3 records(*this);

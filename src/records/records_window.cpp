@@ -44,7 +44,7 @@ Form3::Form3(Game& game) : WindowModel("Form3"), m_game(game) {
         reden[k] = placedControl(3240, top, 1065, 300, "00:00:00");
         recc[k].color = reden[k].color = kBlack;
     }
-    Command1 = placedControl(525, 5145, 3735, 375, "&OK");
+    Command1 = placedControl(525, 5145, 3735, 375, TRIMBA_TEXT("Records", "&OK"));
 
     addControl("Shape1", Shape1);
     for (int k = 0; k < 10; ++k)

@@ -15,6 +15,7 @@ class Game;
 
 class Form3 final : public WindowModel {
   public:
+    static constexpr Text kCaption = TRIMBA_TEXT("Records", "Рекорды");
     static constexpr std::uint32_t kRed = 0xFF0000;
     static constexpr std::uint32_t kBlack = 0x000000;
 

@@ -16,6 +16,8 @@ class Game;
 
 class Form2 final : public WindowModel {
   public:
+    static constexpr Text kCaption = TRIMBA_TEXT("CardBacks", "Выбор рубашек");
+
     explicit Form2(Game& game);
     ~Form2() override;
 

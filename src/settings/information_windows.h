@@ -19,7 +19,7 @@ class Game;
 // faces, and the bottom strip with the clock and the date.
 class Form6 final : public WindowModel {
   public:
-    static constexpr const char* kCaption = "Правила игры \"Тримба\"";
+    static constexpr Text kCaption = TRIMBA_TEXT("Rules", "Правила игры \"Тримба\"");
     static constexpr int kWidth = 11910, kHeight = 8625;  // twips, inside the borders
 
     explicit Form6(Game& game);
@@ -33,7 +33,7 @@ class Form6 final : public WindowModel {
                   const std::string& dateText) override;
 
     // The rules text: its eight sentences joined by single blanks.
-    static std::string rulesText();
+    static Text rulesText();
 
     std::array<Control, 14> Label1;  // Label1(0) .. Label1(13): the point labels, heading, rules
     std::array<Control, 24> Image1;  // Image1(0) .. Image1(23): the example cards
@@ -51,7 +51,7 @@ class Form6 final : public WindowModel {
 // The about window: version, the makers' credits and the program's icon.
 class Form8 final : public WindowModel {
   public:
-    static constexpr const char* kCaption = "О программе ...";
+    static constexpr Text kCaption = TRIMBA_TEXT("About", "О программе ...");
     static constexpr int kWidth = 5505, kHeight = 2460;
 
     Form8();
@@ -69,7 +69,7 @@ class Form8 final : public WindowModel {
 // of work.
 class Form4 final : public WindowModel {
   public:
-    static constexpr const char* kCaption = "Реклама и Авторские права";
+    static constexpr Text kCaption = TRIMBA_TEXT("Advertisement", "Реклама и Авторские права");
     static constexpr int kWidth = 9330, kHeight = 4920;
 
     Form4();

@@ -8,17 +8,17 @@ namespace trimba {
 namespace {
 
 struct SpeedButton {
-    const char* caption;
+    Text caption;
     int left, top, width, height;      // the button
     int hLeft, hTop, hWidth, hHeight;  // its highlight
 };
 
 constexpr std::array<SpeedButton, 5> kButtons = {{
-    {"&Медленно", 240, 480, 1095, 435, 120, 360, 1335, 735},
-    {"&Нормально", 1560, 480, 1095, 435, 1440, 360, 1335, 735},
-    {"&Быстро", 2880, 480, 1095, 435, 2760, 360, 1335, 735},
-    {"&Ещё Быстрее", 360, 1200, 1575, 435, 240, 1080, 1815, 735},
-    {"&Мгновенно", 2280, 1200, 1575, 435, 2160, 1080, 1815, 735},
+    {TRIMBA_TEXT("Speed", "&Медленно"), 240, 480, 1095, 435, 120, 360, 1335, 735},
+    {TRIMBA_TEXT("Speed", "&Нормально"), 1560, 480, 1095, 435, 1440, 360, 1335, 735},
+    {TRIMBA_TEXT("Speed", "&Быстро"), 2880, 480, 1095, 435, 2760, 360, 1335, 735},
+    {TRIMBA_TEXT("Speed", "&Ещё Быстрее"), 360, 1200, 1575, 435, 240, 1080, 1815, 735},
+    {TRIMBA_TEXT("Speed", "&Мгновенно"), 2280, 1200, 1575, 435, 2160, 1080, 1815, 735},
 }};
 
 constexpr std::uint32_t kRed = 0xFF0000;
@@ -28,7 +28,7 @@ constexpr std::uint32_t kRed = 0xFF0000;
 Form7::Form7(Game& game) : WindowModel("Form7"), m_game(game) {
     for (std::size_t k = 0; k < kButtons.size(); ++k) {
         const SpeedButton& b = kButtons[k];
-        Command[k].caption = b.caption;
+        setText(Command[k], b.caption);
         Command[k].left = b.left;
         Command[k].top = b.top;
         Command[k].width = b.width;

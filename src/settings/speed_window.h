@@ -14,7 +14,7 @@ class Game;
 
 class Form7 final : public WindowModel {
   public:
-    static constexpr const char* kCaption = "Скорость раздачи карт";
+    static constexpr Text kCaption = TRIMBA_TEXT("Speed", "Скорость раздачи карт");
     static constexpr int kWidth = 4215, kHeight = 2190;  // twips, inside the borders
     // The speed (twips per move) of Command1 .. Command5.
     static constexpr std::array<int, 5> kSpeeds = {75, 100, 125, 200, 700};

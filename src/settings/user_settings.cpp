@@ -61,6 +61,14 @@ UserSettings fromTexts(const SettingTexts& texts) {
     return settings;
 }
 
+Language languageOf(const UserSettings& settings) {
+    return settings.language == "en" ? Language::English : Language::Russian;
+}
+
+std::string languageSetting(Language language) {
+    return language == Language::English ? "en" : "ru";
+}
+
 Settings::Settings(SettingsStore* store, Start start) : m_store(store) {
     if (m_store && start == Start::Stored) m_values = m_store->load();
 }

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "base/language.h"
+
 namespace trimba {
 
 // clang-format off
@@ -18,7 +20,12 @@ namespace trimba {
     X(bool, chances, false)       /* the user's chance of winning is shown in his turn */   \
     X(bool, autoContinue, false)  /* the showdown's message box closes by itself */         \
     X(bool, skipSplash, false)    /* the game starts without its splash */                  \
-    X(bool, lastWords, false)     /* each seat's last word stays on the table */
+    X(bool, lastWords, false)     /* each seat's last word stays on the table */            \
+    X(std::string, language, "ru") /* the game's language: "ru" Russian, "en" English */    \
+    X(int, tableWidth, 0)         /* the table window's size in pixels (0: the default) */  \
+    X(int, tableHeight, 0)                                                                  \
+    X(bool, tableMaximised, false) /* the table window fills the screen (or the desktop) */ \
+    X(bool, tableFullScreen, false)
 // clang-format on
 
 struct UserSettings {
@@ -37,6 +44,10 @@ SettingTexts toTexts(const UserSettings& settings);
 // Reads stored texts: a setting that is missing, or whose text is not a value of its type,
 // keeps its default. Unknown names are ignored.
 UserSettings fromTexts(const SettingTexts& texts);
+
+// The language a stored setting names: English for "en", else Russian; and back.
+Language languageOf(const UserSettings& settings);
+std::string languageSetting(Language language);
 
 // Where the player's settings are kept (QSettings in the desktop game, a file of the run's
 // folder in the headless driver, memory in tests).

@@ -8,10 +8,10 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kEndTitle = "Конец партии.";
+constexpr Text kEndTitle = TRIMBA_TEXT("Messages", "Конец партии.");
 
 void announce(Game& g, const std::string& text) {
-    g.messageBox({text, kEndTitle, MsgButtons::Ok, MsgIcon::Information});
+    g.messageBox({text, g.text(kEndTitle), MsgButtons::Ok, MsgIcon::Information});
 }
 
 }  // namespace
@@ -23,7 +23,8 @@ bool Game::gameIsOver() {
         bank = 0;
         m_observer->gameOver(true, tnow);
         sou1();
-        announce(*this, "Вы выиграли партию за " + tnow + ".");
+        announce(*this,
+                 withArguments(text(TRIMBA_TEXT("Messages", "Вы выиграли партию за %1.")), {tnow}));
         record1();
         saverec();
         sendF2();
@@ -34,7 +35,7 @@ bool Game::gameIsOver() {
         m_scheduler.setEnabled(Timer28, false);
         m_observer->gameOver(false, tnow);
         sou3();
-        announce(*this, "Увы, но вы проиграли в этой партии.");
+        announce(*this, text(TRIMBA_TEXT("Messages", "Увы, но вы проиграли в этой партии.")));
         sendF2();
         return true;
     }

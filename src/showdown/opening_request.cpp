@@ -9,7 +9,7 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kWrongWord = "Слово неверно";
+constexpr Text kWrongWord = TRIMBA_TEXT("Messages", "Слово неверно");
 
 }  // namespace
 
@@ -26,13 +26,14 @@ void Game::Command1_Click() {
         return;
     }
     if (kolvo > 2) {
-        messageBox({"Вскрываться нельзя. Должно остяться только два игрока.", kWrongWord,
-                    MsgButtons::Ok, MsgIcon::Information});
+        messageBox(
+            TRIMBA_TEXT("Messages", "Вскрываться нельзя. Должно остяться только два игрока."),
+            kWrongWord, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     if (stav > denmy) {
-        messageBox({"Вскрываться нельзя. У Вас мало денег. Уходите в пас.", kWrongWord,
-                    MsgButtons::Ok, MsgIcon::Information});
+        messageBox(TRIMBA_TEXT("Messages", "Вскрываться нельзя. У Вас мало денег. Уходите в пас."),
+                   kWrongWord, MsgButtons::Ok, MsgIcon::Information);
         leaveOnlyFold();
         return;
     }

@@ -9,7 +9,7 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kShowdownTitle = "Вскрытие показало, что ...";
+constexpr Text kShowdownTitle = TRIMBA_TEXT("Showdown", "Вскрытие показало, что ...");
 
 }  // namespace
 
@@ -35,7 +35,8 @@ void Game::Timer25_Timer() {
         }
     }
 
-    const ShowdownOutcome outcome = decideShowdown(score);
+    const ShowdownOutcome outcome =
+        decideShowdown(score, [this](const Text& t) { return text(t); });
     m_scheduler.setEnabled(Timer5, false);
     xod = outcome.nextXod;
     switch (outcome.sound) {
@@ -51,7 +52,7 @@ void Game::Timer25_Timer() {
     }
     lll = outcome.text;
     m_observer->showdownOpened(outcome);
-    MessageBoxRequest box{lll, kShowdownTitle, MsgButtons::Ok, MsgIcon::None};
+    MessageBoxRequest box{lll, text(kShowdownTitle), MsgButtons::Ok, MsgIcon::None};
     box.closeAfterMs = m_observer->showdownCloseAfterMs();
     messageBox(box);
 

@@ -14,7 +14,7 @@ constexpr Seat kNobody = -1;
 
 struct ShowdownRule {
     Seat first, second;  // the winners (second is kNobody for a single winner)
-    const char* text;
+    Text text;
     ShowdownSound sound;
     Seat nextXod;
 };
@@ -25,22 +25,26 @@ constexpr ShowdownSound kOpponent = ShowdownSound::OpponentWins;
 
 // clang-format off
 constexpr std::array<ShowdownRule, 10> kRules = {{
-    {0, 1,       "       У Вас 'ТРИМБА' с Трусом.",      kTrimba,   2},
-    {0, 2,       "     У Вас 'ТРИМБА' с Балбесом.",      kTrimba,   3},
-    {0, 3,       "     У Вас 'ТРИМБА' с Бывалым.",       kTrimba,   1},
-    {1, 2,       "   'ТРИМБА' у Труса с Балбесом.",      kTrimba,   3},
-    {1, 3,       "   'ТРИМБА' у Труса с Бывалым.",       kTrimba,   0},
-    {3, 2,       "'ТРИМБА' у Бывалого с Балбесом.",      kTrimba,   0},
-    {0, kNobody, "Вы, выграли при данной раздачe.",      kUser,     1},
-    {1, kNobody, "При данной раздаче выиграл Трус.",     kOpponent, 2},
-    {2, kNobody, "При данной раздаче выиграл Балбес.",   kOpponent, 3},
-    {3, kNobody, "При данной раздаче выиграл Бывалый.",  kOpponent, 0},
+    {0, 1,       TRIMBA_TEXT("Showdown", "       У Вас 'ТРИМБА' с Трусом."),      kTrimba,   2},
+    {0, 2,       TRIMBA_TEXT("Showdown", "     У Вас 'ТРИМБА' с Балбесом."),      kTrimba,   3},
+    {0, 3,       TRIMBA_TEXT("Showdown", "     У Вас 'ТРИМБА' с Бывалым."),       kTrimba,   1},
+    {1, 2,       TRIMBA_TEXT("Showdown", "   'ТРИМБА' у Труса с Балбесом."),      kTrimba,   3},
+    {1, 3,       TRIMBA_TEXT("Showdown", "   'ТРИМБА' у Труса с Бывалым."),       kTrimba,   0},
+    {3, 2,       TRIMBA_TEXT("Showdown", "'ТРИМБА' у Бывалого с Балбесом."),      kTrimba,   0},
+    {0, kNobody, TRIMBA_TEXT("Showdown", "Вы, выграли при данной раздачe."),      kUser,     1},
+    {1, kNobody, TRIMBA_TEXT("Showdown", "При данной раздаче выиграл Трус."),     kOpponent, 2},
+    {2, kNobody, TRIMBA_TEXT("Showdown", "При данной раздаче выиграл Балбес."),   kOpponent, 3},
+    {3, kNobody, TRIMBA_TEXT("Showdown", "При данной раздаче выиграл Бывалый."),  kOpponent, 0},
 }};
 // clang-format on
 
 // The opponents' names as the texts of a shared pot use them.
-constexpr std::array<const char*, kSeats> kWithName = {"", "Трусом", "Балбесом", "Бывалым"};
-constexpr std::array<const char*, kSeats> kOfName = {"", "Труса", "Балбеса", "Бывалого"};
+constexpr std::array<Text, kSeats> kWithName = {Text{}, TRIMBA_TEXT("Showdown", "Трусом"),
+                                                TRIMBA_TEXT("Showdown", "Балбесом"),
+                                                TRIMBA_TEXT("Showdown", "Бывалым")};
+constexpr std::array<Text, kSeats> kOfName = {Text{}, TRIMBA_TEXT("Showdown", "Труса"),
+                                              TRIMBA_TEXT("Showdown", "Балбеса"),
+                                              TRIMBA_TEXT("Showdown", "Бывалого")};
 
 bool holds(const ShowdownRule& rule, const std::array<int, kSeats>& score) {
     const int best = score[rule.first];
@@ -65,28 +69,33 @@ Seat firstAfterWinners(const std::vector<Seat>& winners) {
 
 // Names the seats of a pot shared by three or four: "У Вас 'ТРИМБА' с Трусом и Бывалым." or
 // "'ТРИМБА' у Труса с Балбесом и Бывалым.".
-std::string sharedPotText(const std::vector<Seat>& winners) {
+std::string sharedPotText(const std::vector<Seat>& winners, const Translate& say) {
     const bool user = winners.front() == 0;
     std::vector<Seat> others(winners.begin() + 1, winners.end());
-    std::string text =
-        user ? "У Вас 'ТРИМБА' с " : std::string("'ТРИМБА' у ") + kOfName[winners.front()] + " с ";
+    std::string names;
     for (std::size_t i = 0; i < others.size(); ++i) {
-        if (i > 0) text += i + 1 == others.size() ? " и " : ", ";
-        text += kWithName[others[i]];
+        if (i > 0)
+            names += say(i + 1 == others.size() ? TRIMBA_TEXT("Showdown", " и ")
+                                                : TRIMBA_TEXT("Showdown", ", "));
+        names += say(kWithName[others[i]]);
     }
-    return text + ".";
+    if (user) return withArguments(say(TRIMBA_TEXT("Showdown", "У Вас 'ТРИМБА' с %1.")), {names});
+    return withArguments(say(TRIMBA_TEXT("Showdown", "'ТРИМБА' у %1 с %2.")),
+                         {say(kOfName[winners.front()]), names});
 }
 
 }  // namespace
 
-ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score) {
+ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score, const Translate& translate) {
+    const Translate say =
+        translate ? translate : [](const Text& t) { return std::string(t.source); };
     for (const ShowdownRule& rule : kRules) {
         if (!holds(rule, score)) continue;
         ShowdownOutcome out;
         out.winners.push_back(rule.first);
         if (rule.second != kNobody) out.winners.push_back(rule.second);
         std::sort(out.winners.begin(), out.winners.end());
-        out.text = rule.text;
+        out.text = say(rule.text);
         out.sound = rule.sound;
         out.nextXod = rule.nextXod;
         return out;
@@ -96,7 +105,7 @@ ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score) {
     ShowdownOutcome out;
     for (Seat s = 0; s < kSeats; ++s)
         if (score[s] == best) out.winners.push_back(s);
-    out.text = sharedPotText(out.winners);
+    out.text = sharedPotText(out.winners, say);
     out.sound = ShowdownSound::Trimba;
     out.nextXod = firstAfterWinners(out.winners);
     return out;

@@ -4,9 +4,11 @@
 // hand, or a seat's negative out-of-the-deal marker) to the outcome.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "base/types.h"
 
 namespace trimba {
@@ -25,9 +27,15 @@ struct ShowdownOutcome {
     Seat nextXod = 0;  // the first speaker of the next deal
 };
 
+// How a text reads in the game's language.
+using Translate = std::function<std::string(const Text& text)>;
+
 // The best score takes the pot; two equal best scores split it ("ТРИМБА"). Three or four
 // equal best scores, which a showdown of one or two seats never meets, share the pot as well.
-ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score);
+// The result's text is put together from texts that `translate` gives in the game's language.
+// Without it, the text is the game's own.
+ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score,
+                               const Translate& translate = {});
 
 // What each winner receives of the pot: an equal whole share (an odd dollar stays unpaid).
 Money shareOfPot(Money bank, int winners);

@@ -56,8 +56,9 @@ void expectArguments(const std::vector<std::string>& w, std::size_t count) {
 
 const std::set<std::string>& menuNames() {
     static const std::set<std::string> names = [] {
-        std::set<std::string> all = {"start", "rec", "speed", "der",     "green", "blue",
-                                     "black", "rub", "ext",   "reklama", "hghg",  "ывпаы"};
+        std::set<std::string> all = {"start", "rec",   "speed",  "der",   "green",
+                                     "blue",  "black", "rub",    "ext",   "reklama",
+                                     "hghg",  "ывпаы", "langRu", "langEn"};
         all.insert(kAdditionCommands.begin(), kAdditionCommands.end());
         return all;
     }();

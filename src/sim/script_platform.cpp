@@ -136,6 +136,10 @@ void ScriptPlatform::continueRun() {
     }
 }
 
+void ScriptPlatform::languageChosen(Language language) {
+    m_settings.change([language](UserSettings& s) { s.language = languageSetting(language); });
+}
+
 MsgAnswer ScriptPlatform::messageBox(const MessageBoxRequest& request) {
     Frame frame;
     frame.box = &request;

@@ -46,6 +46,7 @@ class ScriptPlatform final : public Platform {
     TableAdditions& additions() { return *m_additions; }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
+    void languageChosen(Language language) override;
     void showModal(WindowModel& window) override;
     void playSound(const std::string& fileName) override;
     void quit() override;

@@ -261,7 +261,8 @@ class GameRun {
 
         if (m_turnOf != 0 && !g.lastingStepUnderWay()) {
             const Control& label = g.wordLabel(m_turnOf);
-            if (g.sl != 0 || label.visible || label.caption != Game::wordLabelCaption(m_turnOf))
+            if (g.sl != 0 || label.visible ||
+                label.caption != Game::wordLabelCaption(m_turnOf).source)
                 fail("after the turn of seat " + std::to_string(m_turnOf) + " sl is " +
                      std::to_string(g.sl) + " and its word label shows \"" + label.caption + "\"" +
                      (label.visible ? " (visible)" : ""));

@@ -178,11 +178,12 @@ Json windowControls(const WindowModel& window) {
 
 Json messageBoxJson(const MessageBoxRequest& request) {
     Json buttons = request.buttons == MsgButtons::YesNo ? Json{"yes", "no"} : Json{"ok"};
-    return {{"kind", "msgbox"},
-            {"text", request.text},
-            {"title", request.title.empty() ? std::string(kApplicationTitle) : request.title},
-            {"buttons", std::move(buttons)},
-            {"icon", iconName(request.icon)}};
+    return {
+        {"kind", "msgbox"},
+        {"text", request.text},
+        {"title", request.title.empty() ? std::string(kApplicationTitle.source) : request.title},
+        {"buttons", std::move(buttons)},
+        {"icon", iconName(request.icon)}};
 }
 
 Json stateJson(const Game& game, std::int64_t timeMs, const std::vector<std::string>& windows,

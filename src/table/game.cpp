@@ -7,6 +7,7 @@
 #include "base/money_format.h"
 #include "base/text.h"
 #include "base/timing.h"
+#include "opponents/strategies.h"
 #include "records/name_entry_window.h"
 #include "table/game_folder.h"
 #include "table/menu_shortcuts.h"
@@ -33,7 +34,7 @@ Game::Game(Platform& platform, const Clock& clock, Random& random, GameSetup set
       m_scheduler(clock) {
     layOutControls();
     registerTimers();
-    m_form5 = std::make_unique<Form5>(m_platform);
+    m_form5 = std::make_unique<Form5>(m_platform, this);
 }
 
 Game::~Game() = default;
@@ -156,16 +157,27 @@ Control& Game::wordLabel(Seat seat) {
     }
 }
 
-const char* Game::wordLabelCaption(Seat seat) {
+Text Game::wordLabelCaption(Seat seat) {
     switch (seat) {
         case 1:
-            return "Слово Труса  -  ";
+            return TRIMBA_TEXT("Table", "Слово Труса  -  ");
         case 2:
-            return "Слово Балбеса  -  ";
+            return TRIMBA_TEXT("Table", "Слово Балбеса  -  ");
         case 3:
-            return "Слово Бывалого  -  ";
+            return TRIMBA_TEXT("Table", "Слово Бывалого  -  ");
         default:
-            return "Ваше слово ... ";
+            return TRIMBA_TEXT("Table", "Ваше слово ... ");
+    }
+}
+
+void Game::sayWord(Seat seat) {
+    // Written into the label's own text, which keeps its storage from turn to turn.
+    std::string& said = wordLabel(seat).caption;
+    if (m_language == Language::Russian) {
+        said.assign(wordLabelCaption(seat).source);
+        said += wordText(sl).source;
+    } else {
+        said = text(wordLabelCaption(seat)) + text(wordText(sl));
     }
 }
 
@@ -216,9 +228,34 @@ MsgAnswer Game::messageBox(const MessageBoxRequest& request) {
     return m_platform.messageBox(request);
 }
 
+MsgAnswer Game::messageBox(Text text, Text title, MsgButtons buttons, MsgIcon icon) {
+    return messageBox({this->text(text), this->text(title), buttons, icon});
+}
+
+std::string Game::text(const Text& t) const {
+    if (t.source == nullptr) return {};
+    return m_language == Language::Russian ? std::string(t.source) : m_platform.translate(t);
+}
+
+void Game::translate(WindowModel& window) const {
+    for (const auto& [name, c] : window.controls())
+        if (!c->captionText.empty()) c->caption = text(c->captionText);
+}
+
+void Game::setLanguage(Language language) {
+    m_language = language;
+    translate(*this);
+    // A word said shows until its opponent's pause ends: now in the new language.
+    if (m_scheduler.interval(pauseEnd) > 0) sayWord(m_pausedSeat);
+    for (WindowModel* w : m_openWindows)
+        translate(*w);
+    m_platform.languageChosen(language);
+}
+
 void Game::showModal(WindowModel& window) {
     // The ticks run under a modal window as under a message box.
     afterStep();
+    translate(window);
     m_openWindows.push_back(&window);
     window.decorate(iconFrame, Lbl_time.caption, Lbl_date.caption);
     m_platform.showModal(window);
@@ -269,6 +306,12 @@ bool Game::menu(const std::string& name) {
         {"hghg", &Game::hghg, &Game::hghg_Click},
         {"ывпаы", &Game::aboutMenu, &Game::aboutMenu_Click},
     };
+    // The language is no step of the game: it rewrites what the table says, at once, even in
+    // the middle of a lasting step, and draws nothing, so the game goes on as it would have.
+    if (name == "langRu" || name == "langEn") {
+        if (!m_ended) setLanguage(name == "langEn" ? Language::English : Language::Russian);
+        return true;
+    }
     for (const Entry& e : entries) {
         if (name != e.name) continue;
         auto run = [this, e] {
@@ -291,6 +334,10 @@ bool Game::key(const std::string& keyName) {
     if (keyName.rfind("Alt+", 0) == 0) {
         // The accelerator: the letter after "&" in a visible button's caption.
         const std::string letter = keyName.substr(4);
+        // The stake panel's raises have no letter of their own: the window underlines the
+        // first digit of "+10 $" and "+20 $", which no other accelerator of the table uses.
+        if (letter == "1") return click("Command4");
+        if (letter == "2") return click("Command5");
         const std::pair<Control*, const char*> buttons[] = {{&Command3, "Command3"},
                                                             {&Command2, "Command2"},
                                                             {&Command10, "Command10"},

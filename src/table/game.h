@@ -100,6 +100,8 @@ class Game : public WindowModel {
     // display and upkeep ticks keep running while a box is open: the table shows the state it
     // was left in, also what the step changed just before the box.
     MsgAnswer messageBox(const MessageBoxRequest& request);
+    // The same for a box of fixed texts, shown in the game's language.
+    MsgAnswer messageBox(Text text, Text title, MsgButtons buttons, MsgIcon icon);
     // Shows one of the other windows modally through the platform; returns once it closed.
     // While it is open it receives the decorations (see WindowModel::decorate).
     void showModal(WindowModel& window);
@@ -111,11 +113,22 @@ class Game : public WindowModel {
     // Form1 as a window model: a click on a control or a menu command by its name.
     bool click(const std::string& name) override;
     bool menu(const std::string& name);
-    // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...); false if unknown.
+    // A key press on the table window ("F2", "Enter", "Ctrl+D", "Alt+П" ...; "Alt+1" and
+    // "Alt+2" press the stake panel's "+10 $" and "+20 $"); false if unknown.
     bool key(const std::string& keyName);
     void closeBox() override {
         endingCommand([this] { Form_Unload(); });
     }
+
+    // ---- Language (base/language.h) --------------------------------------------------------
+    // A text of the game as the player sees it: the source in Russian, else its translation.
+    std::string text(const Text& t) const;
+    Language language() const { return m_language; }
+    // The game speaks this language from now on: every caption of the table and of the open
+    // windows is rewritten at once. The menu commands langRu and langEn choose it.
+    void setLanguage(Language language);
+    // Rewrites the fixed texts of a window's controls in the game's language.
+    void translate(WindowModel& window) const;
 
     // ---- Start-up and the window (table/start_up.cpp) ---------------------------------
     void Form_Load();
@@ -257,7 +270,9 @@ class Game : public WindowModel {
     // The word label of a seat (l_wm for seat 0) and its base caption.
     Control& wordLabel(Seat seat);
     const Control& wordLabel(Seat seat) const;
-    static const char* wordLabelCaption(Seat seat);
+    static Text wordLabelCaption(Seat seat);
+    // The seat's word label says the word of `sl`.
+    void sayWord(Seat seat);
     // The card control k (1..3) of a seat.
     Control& card(Seat seat, int k);
     const Control& card(Seat seat, int k) const;
@@ -405,6 +420,7 @@ class Game : public WindowModel {
     std::array<Money, 6> m_shownMoney{kNotShown, kNotShown, kNotShown,
                                       kNotShown, kNotShown, kNotShown};
     std::unique_ptr<Form5> m_form5;
+    Language m_language = Language::Russian;
     std::vector<WindowModel*> m_openWindows;
     std::array<TimerId, 11> m_cardTimers{};                // cards 2 .. 12 of the deal
     std::optional<std::array<CardCode, 12>> m_forcedDeal;  // the next deal, set up in advance

@@ -42,8 +42,9 @@ void Game::Form_Load() {
 void Game::Form_Activate(int windowHeightTwips) {
     if (windowHeightTwips < 8000) {
         windowVisible = false;
-        messageBox({"Переведите режим экрана в размер 800х600", "Настройте экран.", MsgButtons::Ok,
-                    MsgIcon::Information});
+        messageBox(TRIMBA_TEXT("Messages", "Переведите режим экрана в размер 800х600"),
+                   TRIMBA_TEXT("Messages", "Настройте экран."), MsgButtons::Ok,
+                   MsgIcon::Information);
         endProgram();
         return;
     }
@@ -58,8 +59,8 @@ void Game::Form_Activate(int windowHeightTwips) {
 
 void Game::start_Click() {
     sou();
-    const MsgAnswer answer = messageBox(
-        {"Вы хотите начать новую игру?", kApplicationTitle, MsgButtons::YesNo, MsgIcon::Question});
+    const MsgAnswer answer = messageBox(TRIMBA_TEXT("Messages", "Вы хотите начать новую игру?"),
+                                        kApplicationTitle, MsgButtons::YesNo, MsgIcon::Question);
     if (answer != MsgAnswer::Yes) {
         if (denmy < 10 || denc1 < 10 || denc2 < 10 || denc3 < 10) Form_Unload();
         return;

@@ -41,6 +41,24 @@ Control makeMenu(std::string caption) {
     return makeControl(0, 0, 0, 0, std::move(caption));
 }
 
+// The same with a fixed text, shown in the game's language.
+Control makeTextControl(int left, int top, int width, int height, Text text, bool visible = true,
+                        bool enabled = true) {
+    Control c = makeControl(left, top, width, height, std::string(), visible, enabled);
+    setText(c, text);
+    return c;
+}
+
+Control makeLabel(int left, int top, Text text, std::uint32_t color, bool visible = true) {
+    Control c = makeTextControl(left, top, 0, 0, text, visible);
+    c.color = color;
+    return c;
+}
+
+Control makeMenu(Text text) {
+    return makeTextControl(0, 0, 0, 0, text);
+}
+
 Control withPicture(Control c, std::string picture) {
     c.picture = std::move(picture);
     return c;
@@ -92,29 +110,39 @@ void Game::layOutControls() {
     put("Ico(1)", Ico[1], withPicture(makeControl(0, 0, 480, 480, {}, false), "ico1"));
 
     // The action buttons, the stake panel, the pot, the stake and the money.
-    put("Command3", Command3, makeControl(8160, 5760, 1455, 375, "&Поддерживаю", true, false));
-    put("Command2", Command2, makeControl(8160, 6240, 1455, 375, "&Увеличиваю", true, false));
-    put("Command10", Command10, makeControl(8160, 6720, 1455, 375, "П&ас", true, false));
-    put("Command1", Command1, makeControl(8160, 7200, 1455, 375, "&Вскрыться", true, false));
+    put("Command3", Command3,
+        makeTextControl(8160, 5760, 1455, 375, TRIMBA_TEXT("Table", "&Поддерживаю"), true, false));
+    put("Command2", Command2,
+        makeTextControl(8160, 6240, 1455, 375, TRIMBA_TEXT("Table", "&Увеличиваю"), true, false));
+    put("Command10", Command10,
+        makeTextControl(8160, 6720, 1455, 375, TRIMBA_TEXT("Table", "П&ас"), true, false));
+    put("Command1", Command1,
+        makeTextControl(8160, 7200, 1455, 375, TRIMBA_TEXT("Table", "&Вскрыться"), true, false));
     put("Shape1", Shape1, makeControl(8040, 5640, 1695, 2055));
-    put("Frame1", Frame1, makeControl(9975, 6000, 1695, 1455, "Ставка", false));
+    put("Frame1", Frame1,
+        makeTextControl(9975, 6000, 1695, 1455, TRIMBA_TEXT("Table", "Ставка"), false));
     put("Command4", Command4, makeControl(120, 360, 735, 375, "+10 $"));
     put("Command5", Command5, makeControl(840, 360, 735, 375, "+20 $"));
-    put("Command9", Command9, makeControl(120, 840, 1455, 375, "&Отмена"));
+    put("Command9", Command9,
+        makeTextControl(120, 840, 1455, 375, TRIMBA_TEXT("Table", "&Отмена")));
     put("Shape2", Shape2, makeControl(9870, 5880, 1920, 1695, {}, false));
-    put("Label1", Label1, makeLabel(5685, 3360, "БАНК", kYellow));
+    put("Label1", Label1, makeLabel(5685, 3360, TRIMBA_TEXT("Table", "БАНК"), kYellow));
     put("Image3", Image3, withPicture(makeControl(5400, 3720, 1335, 975), "bank"));
     put("l_bank", l_bank, makeLabel(5910, 4560, "0 $", kYellow));
-    put("Label5", Label5, makeLabel(1440, 6360, "Ставка", kYellow));
+    put("Label5", Label5, makeLabel(1440, 6360, TRIMBA_TEXT("Table", "Ставка"), kYellow));
     put("Image4", Image4, withPicture(makeControl(1920, 6360, 1005, 1155), "stake"));
     put("l_stavka", l_stavka, makeLabel(1680, 6720, "0 $", kYellow));
-    put("Label3", Label3, makeLabel(5235, 7560, "Ваши  деньги:    ", kYellow));
+    put("Label3", Label3,
+        makeLabel(5235, 7560, TRIMBA_TEXT("Table", "Ваши  деньги:    "), kYellow));
     put("l_denmy", l_denmy, makeLabel(6600, 7560, "0 $", kYellow));
-    put("Label4", Label4, makeLabel(1770, 4920, "Деньги Труса:      ", kYellow));
+    put("Label4", Label4,
+        makeLabel(1770, 4920, TRIMBA_TEXT("Table", "Деньги Труса:      "), kYellow));
     put("l_denc1", l_denc1, makeLabel(3120, 4920, "100 $", kYellow));
-    put("Label8", Label8, makeLabel(5025, 360, "Деньги Балбеса:   ", kYellow));
+    put("Label8", Label8,
+        makeLabel(5025, 360, TRIMBA_TEXT("Table", "Деньги Балбеса:   "), kYellow));
     put("l_denc2", l_denc2, makeLabel(6600, 360, "100 $", kYellow));
-    put("Label6", Label6, makeLabel(8520, 4920, "Деньги Бывалого:    ", kYellow));
+    put("Label6", Label6,
+        makeLabel(8520, 4920, TRIMBA_TEXT("Table", "Деньги Бывалого:    "), kYellow));
     put("l_denc3", l_denc3, makeLabel(10200, 4920, "100 $", kYellow));
     const std::array<TablePoint, kSeats> moneyAt = {
         {{4200, 7320}, {720, 4920}, {4080, 120}, {10680, 4920}}};
@@ -129,39 +157,41 @@ void Game::layOutControls() {
     put("l_w2", l_w2, makeLabel(4320, 2280, wordLabelCaption(2), kWhite, false));
     put("l_w3", l_w3, makeLabel(7800, 3000, wordLabelCaption(3), kWhite, false));
     put("Shape3", Shape3, makeControl(1470, 1260, 2010, 855));
-    put("Label14", Label14, makeLabel(1680, 1260, "Время игры:", kWhite));
+    put("Label14", Label14, makeLabel(1680, 1260, TRIMBA_TEXT("Table", "Время игры:"), kWhite));
     put("Image9", Image9, withPicture(makeControl(1575, 1575, 480, 480), "hourglass"));
     put("l_timer", l_timer, makeLabel(2205, 1680, "00:00:00", kYellow));
     put("Label2", Label2, makeControl(0, 7920, 12255, 495));
     put("Image8", Image8, withPicture(makeControl(120, 7920, 480, 480), "ico0"));
-    put("Label7", Label7, makeLabel(600, 8040, "Тримба: карточная игра нашей команды", kWhite));
+    put("Label7", Label7,
+        makeLabel(600, 8040, TRIMBA_TEXT("Table", "Тримба: карточная игра нашей команды"), kWhite));
     put("Label11", Label11, makeControl(6840, 7980, 2295, 360));
     put("Image5", Image5, withPicture(makeControl(6840, 7920, 480, 480), "cards"));
-    put("Label12", Label12, makeLabel(7440, 8040, "Версия 2.1, 2026", kWhite));
+    put("Label12", Label12,
+        makeLabel(7440, 8040, TRIMBA_TEXT("Table", "Версия 2.1, 2026"), kWhite));
     put("Label10", Label10, makeControl(9240, 7980, 1350, 360));
     put("Image6", Image6, withPicture(makeControl(9240, 8000, 360, 315), "calendar"));
     put("Lbl_date", Lbl_date, makeLabel(9600, 8040, "", kWhite));
     put("Label9", Label9, makeControl(10680, 7980, 1215, 360));
     put("Image7", Image7, withPicture(makeControl(10680, 8000, 360, 315), "clock"));
     put("Lbl_time", Lbl_time, makeLabel(11100, 8040, "", kWhite));
-    put("game", game, makeMenu("&Игра"));
-    put("start", start, makeMenu("&Сдать карты"));
-    put("rec", rec, makeMenu("&Рекорды"));
-    put("speed", speed, makeMenu("Скорость раздачи"));
+    put("game", game, makeMenu(TRIMBA_TEXT("Table", "&Игра")));
+    put("start", start, makeMenu(TRIMBA_TEXT("Table", "&Сдать карты")));
+    put("rec", rec, makeMenu(TRIMBA_TEXT("Table", "&Рекорды")));
+    put("speed", speed, makeMenu(TRIMBA_TEXT("Table", "Скорость раздачи")));
     put("zaza", zaza, makeMenu("-"));
-    put("аааааа", tableMenu, makeMenu("&Стол"));
-    put("der", der, makeMenu("&Дубовий"));
-    put("suc", suc, makeMenu("&Сукно"));
-    put("green", green, makeMenu("&Зелёний"));
-    put("blue", blue, makeMenu("&Синий"));
-    put("black", black, makeMenu("&Чёрный"));
-    put("rub", rub, makeMenu("&Рубашки"));
+    put("аааааа", tableMenu, makeMenu(TRIMBA_TEXT("Table", "Сто&л")));
+    put("der", der, makeMenu(TRIMBA_TEXT("Table", "&Дубовий")));
+    put("suc", suc, makeMenu(TRIMBA_TEXT("Table", "&Сукно")));
+    put("green", green, makeMenu(TRIMBA_TEXT("Table", "&Зелёний")));
+    put("blue", blue, makeMenu(TRIMBA_TEXT("Table", "&Синий")));
+    put("black", black, makeMenu(TRIMBA_TEXT("Table", "&Чёрный")));
+    put("rub", rub, makeMenu(TRIMBA_TEXT("Table", "Ру&башки")));
     put("zaz", zaz, makeMenu("-"));
-    put("ext", ext, makeMenu("В&ыход"));
-    put("reklama", reklama, makeMenu("&Реклама"));
+    put("ext", ext, makeMenu(TRIMBA_TEXT("Table", "В&ыход")));
+    put("reklama", reklama, makeMenu(TRIMBA_TEXT("Table", "&Реклама")));
     put("help", help, makeMenu("&?"));
-    put("hghg", hghg, makeMenu("&Правила игры"));
-    put("ывпаы", aboutMenu, makeMenu("О программе ..."));
+    put("hghg", hghg, makeMenu(TRIMBA_TEXT("Table", "&Правила игры")));
+    put("ывпаы", aboutMenu, makeMenu(TRIMBA_TEXT("Table", "О программе ...")));
 }
 
 std::string Game::faceOf(const std::string& code) {

@@ -10,7 +10,7 @@ namespace trimba {
 
 namespace {
 
-constexpr const char* kWrongStake = "Ставка неверна";
+constexpr Text kWrongStake = TRIMBA_TEXT("Messages", "Ставка неверна");
 
 }  // namespace
 
@@ -21,7 +21,8 @@ void Game::passTurn() {
 
 void Game::raiseBy(Money by) {
     if (!userMayRaise(by)) {
-        messageBox({"У Вас мало денег.", kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        messageBox(TRIMBA_TEXT("Messages", "У Вас мало денег."), kWrongStake, MsgButtons::Ok,
+                   MsgIcon::Critical);
         return;
     }
     stav += by;
@@ -55,8 +56,10 @@ void Game::leaveOnlyFold() {
 
 void Game::Command3_Click() {
     if (!userMayCall()) {
-        messageBox({"У Вас меньше денег, чем установленная ставка. Рекомендуется уйти в пас.",
-                    kWrongStake, MsgButtons::Ok, MsgIcon::Critical});
+        messageBox(TRIMBA_TEXT("Messages",
+                               "У Вас меньше денег, чем установленная ставка. "
+                               "Рекомендуется уйти в пас."),
+                   kWrongStake, MsgButtons::Ok, MsgIcon::Critical);
         leaveOnlyFold();
         return;
     }

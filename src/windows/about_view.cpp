@@ -2,7 +2,9 @@
 // The about window Form8 on the screen.
 
 #include "settings/information_windows.h"
+#include "table/game.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 class AboutView final : public ModelDialog {
   public:
-    AboutView(Form8& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form8::kCaption, Form8::kWidth, Form8::kHeight}) {
+    AboutView(Form8& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent,
+                      {shownText(game, Form8::kCaption), Form8::kWidth, Form8::kHeight}) {
         shape("Shape1", ShapeStyle{});
         picture("Image2");
         picture("Image1");
@@ -30,8 +33,8 @@ class AboutView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeAboutView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<AboutView>(dynamic_cast<Form8&>(window), parent);
+std::unique_ptr<QDialog> makeAboutView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<AboutView>(dynamic_cast<Form8&>(window), game, parent);
 }
 
 }  // namespace trimba::views

@@ -14,7 +14,9 @@
 #include "additions/deal_history.h"
 #include "additions/points_text.h"
 #include "additions/table_additions.h"
+#include "table/game.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/table_window.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
@@ -29,9 +31,10 @@ constexpr int kStatisticsWidth = 5280, kStatisticsHeight = 4560;  // twips
 
 class StatisticsView final : public ModelDialog {
   public:
-    StatisticsView(StatisticsWindow& window, QWidget* parent)
+    StatisticsView(StatisticsWindow& window, const Game& game, QWidget* parent)
         : ModelDialog(window, parent,
-                      {QStringLiteral("Статистика"), kStatisticsWidth, kStatisticsHeight}) {
+                      {shownText(game, TRIMBA_TEXT("Additions", "Статистика")), kStatisticsWidth,
+                       kStatisticsHeight}) {
         const LabelStyle line(timesFont(11.25, true), Qt::AlignLeft | Qt::AlignVCenter);
         for (const char* name : {"played", "won", "lost", "abandoned", "share", "fastest",
                                  "average", "run", "deals", "dealsWon", "largestPot"})
@@ -47,18 +50,20 @@ class StatisticsView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeStatisticsView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<StatisticsView>(dynamic_cast<StatisticsWindow&>(window), parent);
+std::unique_ptr<QDialog> makeStatisticsView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<StatisticsView>(dynamic_cast<StatisticsWindow&>(window), game, parent);
 }
 
-PointsTableDialog::PointsTableDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Очки всех рук"));
+PointsTableDialog::PointsTableDialog(const Game& game, QWidget* parent) : QDialog(parent) {
+    const auto say = [&game](const Text& t) { return shownText(game, t); };
+    setWindowTitle(say(TRIMBA_TEXT("Additions", "Очки всех рук")));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
     const QFont head = timesFont(11.25, true);
     const QFont body = timesFont(11.25);
-    const QString headings[] = {QStringLiteral("Очки"), QStringLiteral("Рука"),
-                                QStringLiteral("Пример"), QStringLiteral("Рук из 1330")};
+    const QString headings[] = {
+        say(TRIMBA_TEXT("Additions", "Очки")), say(TRIMBA_TEXT("Additions", "Рука")),
+        say(TRIMBA_TEXT("Additions", "Пример")), say(TRIMBA_TEXT("Additions", "Рук из 1330"))};
     for (int c = 0; c < 4; ++c) {
         auto* h = new QLabel(headings[c]);
         h->setFont(head);
@@ -74,18 +79,18 @@ PointsTableDialog::PointsTableDialog(QWidget* parent) : QDialog(parent) {
             l->setAlignment(align | Qt::AlignVCenter);
             grid->addWidget(l, row, column);
         };
-        add(first ? QString::fromStdString(pointsText(kind.points)) : QString(), 0);
-        add(QString::fromUtf8(kind.description), 1);
+        add(first ? QString::fromStdString(pointsText(kind.points, game)) : QString(), 0);
+        add(say(kind.description), 1);
         add(QString::fromStdString(cardName(kind.example[0]) + "  " + cardName(kind.example[1]) +
                                    "  " + cardName(kind.example[2])),
             2);
         add(first ? QString::number(handsWorth(kind.points)) : QString(), 3, Qt::AlignRight);
         ++row;
     }
-    auto* note = new QLabel(
-        QStringLiteral("Больше очков бьёт меньше; у двух равных лучших рук банк делится пополам."));
+    auto* note = new QLabel(say(TRIMBA_TEXT(
+        "Additions", "Больше очков бьёт меньше; у двух равных лучших рук банк делится пополам.")));
     note->setFont(body);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"));
+    auto* close = new QPushButton(say(TRIMBA_TEXT("Additions", "Закрыть")));
     close->setFont(timesFont(9.75, true));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -155,20 +160,20 @@ namespace {
 // whether it is a switch.
 struct AdditionCommand {
     const char* name;
-    const char* caption;
+    Text caption;
     bool checkable;
     bool inHints;  // in the submenu "Подсказки и удобства"
 };
 
 constexpr AdditionCommand kAdditionMenu[] = {
-    {"sound", "Зв&ук", true, false},
-    {"statistics", "С&татистика...", false, false},
-    {"history", "&История раздач", false, false},
-    {"showPoints", "Показывать &очки", true, true},
-    {"chances", "Показывать &шанс взять банк", true, true},
-    {"lastWords", "Оставлять &последние слова", true, true},
-    {"autoContinue", "Закрывать &итог раздачи сам", true, true},
-    {"skipSplash", "Начинать без &заставки", true, true},
+    {"sound", TRIMBA_TEXT("Additions", "Зв&ук"), true, false},
+    {"statistics", TRIMBA_TEXT("Additions", "С&татистика..."), false, false},
+    {"history", TRIMBA_TEXT("Additions", "&История раздач"), false, false},
+    {"showPoints", TRIMBA_TEXT("Additions", "Показывать &очки"), true, true},
+    {"chances", TRIMBA_TEXT("Additions", "Показывать &шанс взять банк"), true, true},
+    {"lastWords", TRIMBA_TEXT("Additions", "Оставлять &последние слова"), true, true},
+    {"autoContinue", TRIMBA_TEXT("Additions", "Закрывать &итог раздачи сам"), true, true},
+    {"skipSplash", TRIMBA_TEXT("Additions", "Начинать без &заставки"), true, true},
 };
 
 }  // namespace
@@ -182,21 +187,23 @@ void TableWindow::attachAdditions(TableAdditions& additions) {
         (void)control;
         m_additionBindings->label(surface(), name, style);
     }
+    layOutTable();
 
     // Before the separator above "В&ыход".
     QAction* before = action("zaz");
-    QMenu* hints = new QMenu(QStringLiteral("&Подсказки и удобства"), m_gameMenu);
+    const Text hintsText = TRIMBA_TEXT("Additions", "&Подсказки и удобства");
+    QMenu* hints = new QMenu(shownText(m_game, hintsText), m_gameMenu);
     m_gameMenu->insertSeparator(before);
     for (const AdditionCommand& c : kAdditionMenu) {
         if (c.inHints) continue;
-        auto* a = new QAction(QString::fromUtf8(c.caption), m_gameMenu);
+        auto* a = new QAction(shownText(m_game, c.caption), m_gameMenu);
         m_gameMenu->insertAction(before, a);
         m_actions[c.name] = a;
         if (std::string(c.name) == "sound") m_gameMenu->insertMenu(before, hints);
     }
     for (const AdditionCommand& c : kAdditionMenu) {
         if (!c.inHints) continue;
-        auto* a = hints->addAction(QString::fromUtf8(c.caption));
+        auto* a = hints->addAction(shownText(m_game, c.caption));
         m_actions[c.name] = a;
     }
     for (const AdditionCommand& c : kAdditionMenu) {
@@ -212,6 +219,13 @@ void TableWindow::attachAdditions(TableAdditions& additions) {
         connect(a, &QAction::triggered, this,
                 [this, name] { forward([this, name] { m_additions->menu(name); }); });
     }
+    // The commands follow the game's language.
+    m_additionBindings->watch([this] { return m_game.language(); },
+                              [this, hints, hintsText](Language) {
+                                  hints->setTitle(shownText(m_game, hintsText));
+                                  for (const AdditionCommand& c : kAdditionMenu)
+                                      m_actions[c.name]->setText(shownText(m_game, c.caption));
+                              });
     refresh();
 }
 

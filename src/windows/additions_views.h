@@ -23,7 +23,7 @@ std::unique_ptr<QDialog> makeStatisticsView(WindowModel& window, Game& game, QWi
 // The table of the points of every kind of hand, from 10 to 33.
 class PointsTableDialog final : public QDialog {
   public:
-    explicit PointsTableDialog(QWidget* parent);
+    PointsTableDialog(const Game& game, QWidget* parent);
 };
 
 }  // namespace views

@@ -2,8 +2,10 @@
 // The advertisement window Form4 on the screen.
 
 #include "settings/information_windows.h"
+#include "table/game.h"
 #include "windows/art/pictures.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -13,8 +15,9 @@ namespace {
 
 class AdvertisementView final : public ModelDialog {
   public:
-    AdvertisementView(Form4& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form4::kCaption, Form4::kWidth, Form4::kHeight}),
+    AdvertisementView(Form4& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent,
+                      {shownText(game, Form4::kCaption), Form4::kWidth, Form4::kHeight}),
           m_form(form) {
         shape("Shape1", ShapeStyle{});
         picture("Image1")->setBorder(true);
@@ -48,8 +51,8 @@ class AdvertisementView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeAdvertisementView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<AdvertisementView>(dynamic_cast<Form4&>(window), parent);
+std::unique_ptr<QDialog> makeAdvertisementView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<AdvertisementView>(dynamic_cast<Form4&>(window), game, parent);
 }
 
 }  // namespace trimba::views

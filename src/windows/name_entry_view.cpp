@@ -5,8 +5,10 @@
 #include <QLineEdit>
 
 #include "records/name_entry_window.h"
+#include "table/game.h"
 #include "windows/art/pictures.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/twips.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
@@ -17,8 +19,8 @@ namespace {
 
 class NameEntryView final : public ModelDialog {
   public:
-    NameEntryView(Form5& form, QWidget* parent)
-        : ModelDialog(form, parent, {QStringLiteral("Введите своё Имя"), 3630, 1335, true, false}),
+    NameEntryView(Form5& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent, {shownText(game, Form5::kCaption), 3630, 1335, true, false}),
           m_form(form) {
         ShapeStyle frame;
         frame.opaque = true;
@@ -30,7 +32,7 @@ class NameEntryView final : public ModelDialog {
         m_text->setMaxLength(static_cast<int>(Form5::kMaxLength));
         m_text->setAlignment(Qt::AlignCenter);
         m_text->setFont(timesFont(11.25, true));
-        m_text->setToolTip(QStringLiteral("Введите своё Имя"));
+        m_text->setToolTip(shownText(game, Form5::kCaption));
         m_text->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF00; color: black; }"));
         m_text->setGeometry(controlRect(form.Text1));
         m_text->setText(QString::fromStdString(form.Text1.caption));
@@ -77,8 +79,8 @@ class NameEntryView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeNameEntryView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<NameEntryView>(dynamic_cast<Form5&>(window), parent);
+std::unique_ptr<QDialog> makeNameEntryView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<NameEntryView>(dynamic_cast<Form5&>(window), game, parent);
 }
 
 }  // namespace trimba::views

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/qt_platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
+#include <QTranslator>
 
 #include "table/game.h"
+#include "table/spoken_names.h"
 #include "windows/modal_views.h"
 #include "windows/scheduler_driver.h"
 #include "windows/sound_player.h"
@@ -56,7 +62,25 @@ class FirstPaintWatch final : public QObject {
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() : m_translator(std::make_unique<QTranslator>()) {
+    // The catalogue is part of the program; without it every text stays Russian.
+    if (m_translator->load(QStringLiteral(":/translations/trimba_en.qm")))
+        QCoreApplication::installTranslator(m_translator.get());
+}
+
+QString shownText(const Game& game, const Text& text) {
+    return QString::fromStdString(game.text(text));
+}
+
+std::string QtPlatform::translate(const Text& text) const {
+    if (text.empty()) return {};
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+}
+
+void QtPlatform::languageChosen(Language language) {
+    if (m_languageChosen) m_languageChosen(language);
+    if (m_refresh) m_refresh();
+}
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
@@ -88,19 +112,34 @@ MsgAnswer QtPlatform::messageBox(const MessageBoxRequest& request) {
     QWidget* parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
     QMessageBox box(
         iconOf(request.icon),
-        QString::fromStdString(request.title.empty() ? kApplicationTitle : request.title),
+        QString::fromStdString(request.title.empty() ? kApplicationTitle.source : request.title),
         QString::fromStdString(request.text), QMessageBox::NoButton, parent);
     QPushButton* yes = nullptr;
     if (yesNo) {
         // The captions a Russian system gives these buttons.
-        yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        auto shown = [this](const Text& t) {
+            return m_game ? shownText(*m_game, t) : QString::fromUtf8(t.source);
+        };
+        yes = box.addButton(shown(TRIMBA_TEXT("Messages", "Да")), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(shown(TRIMBA_TEXT("Messages", "Нет")), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
     } else {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
+    }
+    // The box is at least as wide as its title needs, with room for the title bar's buttons:
+    // a short text under a long title ("Вскрытие показало, что ...") must not cut the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        // The window manager's title font is not known: a bold face a fifth larger than the
+        // box's own stands for it.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int titleWidth = QFontMetrics(title).horizontalAdvance(box.windowTitle()) * 6 / 5;
+        grid->addItem(
+            new QSpacerItem(titleWidth + 120, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     }
     // A box that closes by itself does so as if its OK were pressed.
     if (request.closeAfterMs > 0 && !yesNo)
@@ -127,8 +166,16 @@ void QtPlatform::showModal(WindowModel& window) {
 }
 
 void QtPlatform::runDialog(WindowModel& window, std::unique_ptr<QDialog> dialog) {
-    if (auto* view = dynamic_cast<ModelDialog*>(dialog.get()))
+    if (auto* view = dynamic_cast<ModelDialog*>(dialog.get())) {
         view->setAfterStep([this] { afterStep(); });
+        if (m_game) {
+            Game& game = *m_game;
+            view->setSpoken([&game, &window](const std::string& name) {
+                const Spoken s = spokenControl(game, window, name);
+                return std::make_pair(s.name, s.description);
+            });
+        }
+    }
     if (m_whenModalOnScreen && m_driver)
         new FirstPaintWatch(dialog.get(), m_driver, m_whenModalOnScreen);
     m_modals.push_back({&window, dialog.get()});

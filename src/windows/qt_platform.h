@@ -5,6 +5,7 @@
 // by leaving the event loop.
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "base/platform.h"
 
 class QDialog;
+class QTranslator;
 
 namespace trimba {
 
@@ -38,6 +40,12 @@ class QtPlatform : public Platform {
     // Runs once a modal window has painted itself on the screen for the first time, each
     // modal window until it is cleared.
     void setWhenModalOnScreen(std::function<void()> fn) { m_whenModalOnScreen = std::move(fn); }
+
+    // The English of a text, from the QTranslator of the program's own catalogue.
+    std::string translate(const Text& text) const override;
+    void languageChosen(Language language) override;
+    // Runs when the player has chosen a language (the game keeps it in its settings).
+    void setLanguageChosen(std::function<void(Language)> fn) { m_languageChosen = std::move(fn); }
 
     MsgAnswer messageBox(const MessageBoxRequest& request) override;
     void showModal(WindowModel& window) override;
@@ -70,9 +78,14 @@ class QtPlatform : public Platform {
     std::function<void()> m_refresh;
     std::function<void()> m_tableActivated;
     std::function<void()> m_whenModalOnScreen;
+    std::function<void(Language)> m_languageChosen;
+    std::unique_ptr<QTranslator> m_translator;
     std::vector<OpenModal> m_modals;
     std::unique_ptr<SoundPlayer> m_sound;
     bool m_quitting = false;
 };
+
+// A text of the game in the game's language, for a view.
+QString shownText(const Game& game, const Text& text);
 
 }  // namespace trimba

@@ -2,8 +2,10 @@
 // The records window Form3 on the screen.
 
 #include "records/records_window.h"
+#include "table/game.h"
 #include "windows/art/pictures.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -13,8 +15,8 @@ namespace {
 
 class RecordsView final : public ModelDialog {
   public:
-    RecordsView(Form3& form, QWidget* parent)
-        : ModelDialog(form, parent, {QStringLiteral("Рекорды"), 4800, 5865}), m_form(form) {
+    RecordsView(Form3& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent, {shownText(game, Form3::kCaption), 4800, 5865}), m_form(form) {
         ShapeStyle panel;
         panel.rounded = false;
         panel.opaque = true;
@@ -43,8 +45,8 @@ class RecordsView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeRecordsView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<RecordsView>(dynamic_cast<Form3&>(window), parent);
+std::unique_ptr<QDialog> makeRecordsView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<RecordsView>(dynamic_cast<Form3&>(window), game, parent);
 }
 
 }  // namespace trimba::views

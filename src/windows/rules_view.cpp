@@ -2,8 +2,10 @@
 // The rules window Form6 on the screen.
 
 #include "settings/information_windows.h"
+#include "table/game.h"
 #include "windows/additions_views.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -13,8 +15,9 @@ namespace {
 
 class RulesView final : public ModelDialog {
   public:
-    RulesView(Form6& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form6::kCaption, Form6::kWidth, Form6::kHeight}),
+    RulesView(Form6& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent,
+                      {shownText(game, Form6::kCaption), Form6::kWidth, Form6::kHeight}),
           m_form(form) {
         const QFont strip = timesFont(9.75, true);
         box("Label11");
@@ -38,13 +41,13 @@ class RulesView final : public ModelDialog {
         label("Label2(0)", product)->setCursor(Qt::PointingHandCursor);
         picture("Image5");
         label("Label12", LabelStyle(strip));
-        picture("Image6")->setToolTip(QStringLiteral(" Дата "));
+        picture("Image6")->setToolTip(shownText(game, TRIMBA_TEXT("Rules", " Дата ")));
         LabelStyle date(strip);
-        date.toolTip = QStringLiteral("Дата.");
+        date.toolTip = shownText(game, TRIMBA_TEXT("Rules", "Дата."));
         label("Lbl_date", date);
-        picture("Image7")->setToolTip(QStringLiteral(" Время "));
+        picture("Image7")->setToolTip(shownText(game, TRIMBA_TEXT("Rules", " Время ")));
         LabelStyle time(strip);
-        time.toolTip = QStringLiteral(" Время ");
+        time.toolTip = shownText(game, TRIMBA_TEXT("Rules", " Время "));
         label("Lbl_time", time);
         QPushButton* ok = button("Command1", timesFont(9.75, true));
         ok->setDefault(true);
@@ -54,13 +57,14 @@ class RulesView final : public ModelDialog {
         refresh();
         // Beside the window's own controls, right of its OK button where the window is empty:
         // the table of every kind of hand.
-        auto* table = new QPushButton(QStringLiteral("Все &очки..."), this);
+        auto* table =
+            new QPushButton(shownText(game, TRIMBA_TEXT("Additions", "Все &очки...")), this);
         table->setObjectName(QStringLiteral("pointsTable"));
         table->setFont(timesFont(9.75, true));
         table->setGeometry(ok->geometry().right() + 8, ok->y(),
                            width() - ok->geometry().right() - 16, ok->height());
-        connect(table, &QPushButton::clicked, this, [this] {
-            PointsTableDialog dialog(this);
+        connect(table, &QPushButton::clicked, this, [this, &game] {
+            PointsTableDialog dialog(game, this);
             dialog.exec();
         });
     }
@@ -71,8 +75,8 @@ class RulesView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeRulesView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<RulesView>(dynamic_cast<Form6&>(window), parent);
+std::unique_ptr<QDialog> makeRulesView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<RulesView>(dynamic_cast<Form6&>(window), game, parent);
 }
 
 }  // namespace trimba::views

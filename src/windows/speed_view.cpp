@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 
 #include "settings/speed_window.h"
+#include "table/game.h"
 #include "windows/fonts.h"
+#include "windows/qt_platform.h"
 #include "windows/view_kit.h"
 #include "windows/window_views.h"
 
@@ -14,8 +16,9 @@ namespace {
 
 class SpeedView final : public ModelDialog {
   public:
-    SpeedView(Form7& form, QWidget* parent)
-        : ModelDialog(form, parent, {Form7::kCaption, Form7::kWidth, Form7::kHeight}),
+    SpeedView(Form7& form, Game& game, QWidget* parent)
+        : ModelDialog(form, parent,
+                      {shownText(game, Form7::kCaption), Form7::kWidth, Form7::kHeight}),
           m_form(form) {
         setFocusPolicy(Qt::StrongFocus);  // the window itself holds the focus when no button does
         for (int k = 1; k <= 5; ++k)
@@ -24,6 +27,17 @@ class SpeedView final : public ModelDialog {
         // and none when no speed is current.
         for (int k = 1; k <= 5; ++k)
             button("Command" + std::to_string(k), timesFont(9.75))->setAutoDefault(false);
+        // Two speeds begin with the same letter: the later one underlines a letter of its own.
+        for (int k = 1; k <= 5; ++k) {
+            bindings().setCaptionView("Command" + std::to_string(k), [this, k](const std::string&) {
+                QString taken;
+                QString shown;
+                for (int j = 1; j <= k; ++j)
+                    shown = withFreeAccelerator(
+                        QString::fromStdString(m_form.Command[j - 1].caption), taken);
+                return shown;
+            });
+        }
         bindBackground([] { return QColor(0xF0, 0xF0, 0xF0); },
                        [this] { return m_form.background.picture; });
         onShown([this] { focusCurrentSpeed(); });
@@ -57,8 +71,8 @@ class SpeedView final : public ModelDialog {
 
 }  // namespace
 
-std::unique_ptr<QDialog> makeSpeedView(WindowModel& window, Game&, QWidget* parent) {
-    return std::make_unique<SpeedView>(dynamic_cast<Form7&>(window), parent);
+std::unique_ptr<QDialog> makeSpeedView(WindowModel& window, Game& game, QWidget* parent) {
+    return std::make_unique<SpeedView>(dynamic_cast<Form7&>(window), game, parent);
 }
 
 }  // namespace trimba::views

@@ -107,6 +107,11 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
                     Qt::QueuedConnection);
             });
     });
+    // The game speaks the language the player chose last; his next choice is kept.
+    m_game->setLanguage(languageOf(m_settings.values()));
+    m_platform.setLanguageChosen([this](Language language) {
+        m_settings.change([language](UserSettings& s) { s.language = languageSetting(language); });
+    });
     m_platform.setTableActivated([this] {
         showTable();
         m_window->activated();
@@ -126,6 +131,7 @@ TableApp::~TableApp() {
 TableWindow& TableApp::window() {
     if (!m_window) {
         m_window = std::make_unique<TableWindow>(*m_game, m_platform);
+        m_window->useSettings(&m_settings);
         m_window->attachAdditions(*m_additions);
         m_history = std::make_unique<HistoryView>(m_additions->historyWindow(), m_window.get());
         m_platform.setParentWindow(m_window.get());
@@ -139,7 +145,7 @@ void TableApp::showTable() {
     m_tableShown = true;
     if (!m_game->windowVisible || m_platform.quitting()) return;
     table.centre();
-    table.show();
+    table.showAsBefore();
 }
 
 void TableApp::start() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/table_window.h"
 
+#include <QAccessible>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,12 +15,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "additions/table_additions.h"
+#include "settings/user_settings.h"
 #include "table/game.h"
 #include "table/menu_shortcuts.h"
+#include "table/spoken_names.h"
 #include "windows/art/pictures.h"
 #include "windows/fonts.h"
 #include "windows/qt_platform.h"
@@ -80,11 +86,27 @@ class TableWindow::Surface : public QWidget {
     void setLook(QColor color, const std::string& picture) {
         if (m_background.set(color, picture)) update();
     }
+    // The table's own size; the surface is never smaller.
+    void setTableSize(QSize size) {
+        m_tableSize = size;
+        setMinimumSize(size);
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return m_tableSize; }
+    void setScale(double scale) {
+        if (scale == m_scale) return;
+        m_scale = scale;
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        m_background.paint(p, size(), devicePixelRatioF());
+        m_background.paint(p, size(), devicePixelRatioF(), m_scale);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        m_window.layOutTable();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const QPoint at = e->globalPosition().toPoint();
@@ -97,12 +119,14 @@ class TableWindow::Surface : public QWidget {
   private:
     TableWindow& m_window;
     Background m_background{QColor(0, 0x80, 0)};
+    QSize m_tableSize;
+    double m_scale = 1.0;
 };
 
 TableWindow::TableWindow(Game& game, QtPlatform& platform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_game(game),
       m_platform(platform),
       m_bindings(std::make_unique<Bindings>(game, [this](const std::string& name) {
@@ -113,9 +137,20 @@ TableWindow::TableWindow(Game& game, QtPlatform& platform)
     m_surface = new Surface(*this);
     setCentralWidget(m_surface);
     buildMenu();
+    buildLanguageMenu();
     buildControls();
     bindWindow();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    bindSpokenNames();
+    bindStakePanelFocus();
+    // F11 wherever the focus is.
+    auto* fullScreen = new QAction(this);
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(fullScreen, &QAction::triggered, this, [this] { toggleFullScreen(); });
+    addAction(fullScreen);
+    m_keepSizeTimer = new QTimer(this);
+    m_keepSizeTimer->setSingleShot(true);
+    m_keepSizeTimer->setInterval(500);
+    connect(m_keepSizeTimer, &QTimer::timeout, this, [this] { keepSize(); });
     refresh();
 }
 
@@ -176,12 +211,27 @@ void TableWindow::buildControls() {
     for (const char* tip : {"Image7", "Lbl_time"})
         b.widget(tip)->setToolTip(QStringLiteral(" Clock "));
 
+    // The stake and its caption lie over the chips' picture beside them.
+    b.widget("Label5")->raise();
+    b.widget("l_stavka")->raise();
+
     const QFont buttonFont = timesFont(9.75);
     for (const char* name : {"Command3", "Command2", "Command10", "Command1"})
         b.button(s, name, buttonFont);
     QGroupBox* frame = b.group(s, "Frame1", buttonFont);
     for (const char* name : {"Command4", "Command5", "Command9"})
         b.button(frame, name, buttonFont);
+    // "+10 $" and "+20 $" underline their first digit: Alt+1 and Alt+2 press them, as the
+    // game's keys have it.
+    for (const char* name : {"Command4", "Command5"}) {
+        b.setCaptionView(name, [](const std::string& caption) {
+            QString text = QString::fromStdString(caption);
+            if (text.contains(QLatin1Char('&'))) return text;
+            for (int i = 0; i < text.size(); ++i)
+                if (text[i].isDigit()) return text.insert(i, QLatin1Char('&'));
+            return text;
+        });
+    }
 }
 
 void TableWindow::buildMenu() {
@@ -220,10 +270,21 @@ void TableWindow::bindWindow() {
         [this] {
             return QSize(twipsToPixels(m_game.windowWidth), twipsToPixels(m_game.windowHeight));
         },
-        [this](QSize size) { m_surface->setFixedSize(size); });
+        [this](QSize size) {
+            // A window at the table's size follows it; a larger one shows it larger.
+            const bool atTableSize = m_surface->size() == m_tableSize || !isVisible();
+            m_tableSize = size;
+            m_surface->setTableSize(size);
+            if (atTableSize && !m_sizeRestored && !isMaximized() && !isFullScreen()) adjustSize();
+            layOutTable();
+        });
     b.watch([this] { return std::make_pair(colorOf(m_game.backColor), m_game.picture); },
             [this](const std::pair<QColor, std::string>& look) {
                 m_surface->setLook(look.first, look.second);
+                // On the oak the light texts get a dark edge; on the cloth they need none.
+                for (const LabelLook& l : kLabels)
+                    if (auto* label = dynamic_cast<ClickLabel*>(m_bindings->widget(l.name)))
+                        label->setOutline(look.second == "wood");
             });
     std::vector<QPointer<QWidget>> cursorWidgets;
     for (const char* name : kCursorControls)
@@ -289,7 +350,7 @@ void TableWindow::forward(const std::function<void()>& fn) {
 }
 
 int TableWindow::activationHeightTwips() const {
-    int height = m_surface->height();
+    int height = m_tableSize.height();
     if (const QScreen* s = screen()) height = std::min(height, s->availableGeometry().height());
     return pixelsToTwips(height);
 }
@@ -303,7 +364,7 @@ void TableWindow::activated() {
 void TableWindow::centre() {
     const QScreen* s = screen();
     if (!s) return;
-    adjustSize();
+    if (!m_sizeRestored) adjustSize();
     QRect frame = frameGeometry();
     frame.moveCenter(s->availableGeometry().center());
     move(frame.topLeft());
@@ -317,6 +378,151 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     // The game decides: closing writes the options and ends the program.
     event->ignore();
     forward([this] { m_game.closeBox(); });
+}
+
+void TableWindow::buildLanguageMenu() {
+    // Written in both languages, so that a player who reads neither menu finds it.
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Язык / &Language"));
+    menu->setObjectName(QStringLiteral("language"));
+    auto* group = new QActionGroup(this);
+    const std::pair<const char*, QString> choices[] = {{"langRu", QStringLiteral("&Русский")},
+                                                       {"langEn", QStringLiteral("&English")}};
+    for (const auto& [name, caption] : choices) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        group->addAction(action);
+        const std::string command = name;
+        connect(action, &QAction::triggered, this,
+                [this, command] { forward([this, command] { m_game.menu(command); }); });
+        m_actions[name] = action;
+    }
+    m_bindings->watch([this] { return m_game.language(); },
+                      [this](Language language) {
+                          m_actions["langRu"]->setChecked(language == Language::Russian);
+                          m_actions["langEn"]->setChecked(language == Language::English);
+                          art::setEnglishRanks(language == Language::English);
+                          m_surface->update();
+                          // Every spoken name follows the new language at once.
+                          m_bindings->invalidate();
+                          QTimer::singleShot(0, this, [this] { refresh(); });
+                      });
+}
+
+void TableWindow::bindSpokenNames() {
+    m_bindings->setSpoken([this](const std::string& name) {
+        const Spoken s = spokenControl(m_game, m_game, name);
+        return std::make_pair(s.name, s.description);
+    });
+    // An opponent's word is announced as it is said: its label's name changes and an alert
+    // tells the screen reader to read it.
+    for (Seat seat = 0; seat < kSeats; ++seat) {
+        const std::string name = seat == 0 ? "l_wm" : "l_w" + std::to_string(seat);
+        m_bindings->watch(
+            [this, seat] {
+                const Control& label = m_game.wordLabel(seat);
+                return label.visible && label.caption != m_game.text(Game::wordLabelCaption(seat))
+                           ? label.caption
+                           : std::string();
+            },
+            [this, name](const std::string& said) {
+                QWidget* label = m_bindings->widget(name);
+                if (said.empty() || !label) return;
+                QAccessibleEvent changed(label, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&changed);
+                QAccessibleEvent alert(label, QAccessible::Alert);
+                QAccessible::updateAccessibility(&alert);
+            });
+    }
+}
+
+void TableWindow::bindStakePanelFocus() {
+    m_bindings->watch(
+        [this] { return m_game.Frame1.visible; },
+        [this](bool open) {
+            if (!isVisible()) return;
+            if (open) {
+                if (QWidget* raise = m_bindings->widget("Command4"))
+                    raise->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            for (const char* name : {"Command3", "Command2", "Command10", "Command1"}) {
+                QWidget* button = m_bindings->widget(name);
+                if (button && button->isVisible() && button->isEnabled()) {
+                    button->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+            }
+            m_surface->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+void TableWindow::layOutTable() {
+    if (m_tableSize.isEmpty()) return;
+    const QSize area = m_surface->size();
+    const double scale = std::max(1.0, std::min(double(area.width()) / m_tableSize.width(),
+                                                double(area.height()) / m_tableSize.height()));
+    const QSize shown(static_cast<int>(std::lround(m_tableSize.width() * scale)),
+                      static_cast<int>(std::lround(m_tableSize.height() * scale)));
+    const QPoint origin(std::max(0, (area.width() - shown.width()) / 2),
+                        std::max(0, (area.height() - shown.height()) / 2));
+    m_bindings->setScale(scale, origin);
+    if (m_additionBindings) m_additionBindings->setScale(scale, origin);
+    m_surface->setScale(scale);
+    if (m_keepSizeTimer && isVisible()) m_keepSizeTimer->start();
+}
+
+double TableWindow::tableScale() const {
+    return m_bindings->scale();
+}
+
+void TableWindow::useSettings(Settings* settings) {
+    m_settings = settings;
+    if (!settings) return;
+    const UserSettings& s = settings->values();
+    if (s.tableWidth > 0 && s.tableHeight > 0) {
+        resize(s.tableWidth, s.tableHeight);
+        m_sizeRestored = true;
+    }
+}
+
+void TableWindow::showAsBefore() {
+    const bool full = m_settings && m_settings->values().tableFullScreen;
+    const bool maximised = m_settings && m_settings->values().tableMaximised;
+    if (full)
+        showFullScreen();
+    else if (maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void TableWindow::toggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TableWindow::keepSize() {
+    if (!m_settings || !isVisible()) return;
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    const bool maximised = isMaximized(), full = isFullScreen();
+    const UserSettings& now = m_settings->values();
+    if (now.tableWidth == normal.width() && now.tableHeight == normal.height() &&
+        now.tableMaximised == maximised && now.tableFullScreen == full)
+        return;
+    m_settings->change([&](UserSettings& s) {
+        s.tableWidth = normal.width();
+        s.tableHeight = normal.height();
+        s.tableMaximised = maximised;
+        s.tableFullScreen = full;
+    });
+}
+
+void TableWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_keepSizeTimer) m_keepSizeTimer->start();
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {

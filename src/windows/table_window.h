@@ -21,6 +21,7 @@ class Bindings;
 class Bindings;
 class Game;
 class QtPlatform;
+class Settings;
 class TableAdditions;
 
 class TableWindow : public QMainWindow {
@@ -42,6 +43,15 @@ class TableWindow : public QMainWindow {
     int activationHeightTwips() const;
     // Puts the window in the middle of its screen.
     void centre();
+    // The player's settings, which keep the window's size; the window takes the size they
+    // hold (none: the table's own size).
+    void useSettings(Settings* settings);
+    // Shows the window, maximised or full screen where it was so when last closed.
+    void showAsBefore();
+    // The window fills the screen without its frame, or is a window again (F11).
+    void toggleFullScreen();
+    // How much larger than its own size in twips the table shows now.
+    double tableScale() const;
 
     // The widget of a control of the model, by the control's name; nullptr when none.
     QWidget* widgetOf(const std::string& name) const;
@@ -57,6 +67,7 @@ class TableWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     class Surface;
@@ -64,6 +75,17 @@ class TableWindow : public QMainWindow {
     void buildMenu();
     // The window's own looks that follow the model: its size, background and cursor.
     void bindWindow();
+    // The language menu, in both languages, beside the game's menus.
+    void buildLanguageMenu();
+    // What a screen reader hears: the controls' names, and the opponents' words as said.
+    void bindSpokenNames();
+    // The focus follows the stake panel: its first raise when it opens, the action buttons
+    // when it closes.
+    void bindStakePanelFocus();
+    // The table fills the window at the largest scale that shows all of it, in the middle.
+    void layOutTable();
+    // Keeps the window's size and state in the settings.
+    void keepSize();
     // Marks every card that lies exactly under an equal card as covered (see PictureBox).
     void coverStackedCards();
 
@@ -78,6 +100,10 @@ class TableWindow : public QMainWindow {
     TableAdditions* m_additions = nullptr;
     std::unique_ptr<Bindings> m_additionBindings;
     bool m_refreshing = false;
+    QSize m_tableSize;  // the table's own size, pixels at scale 1
+    Settings* m_settings = nullptr;
+    bool m_sizeRestored = false;
+    class QTimer* m_keepSizeTimer = nullptr;
 };
 
 }  // namespace trimba

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/types.h"
@@ -42,6 +43,25 @@ QColor colorOf(std::uint32_t rgb) {
     return QColor(static_cast<QRgb>(rgb & 0xFFFFFF));  // solid
 }
 
+QString withFreeAccelerator(const QString& caption, QString& taken) {
+    QString plain = caption;
+    const qsizetype mark = plain.indexOf(QLatin1Char('&'));
+    if (mark >= 0) plain.remove(mark, 1);
+    const auto isFree = [&](qsizetype i) {
+        return i >= 0 && i < plain.size() && plain[i].isLetterOrNumber() &&
+               !taken.contains(plain[i].toUpper());
+    };
+    qsizetype at = mark;
+    if (!isFree(at)) {
+        at = -1;
+        for (qsizetype i = 0; i < plain.size() && at < 0; ++i)
+            if (isFree(i)) at = i;
+    }
+    if (at < 0) return caption;  // every letter is taken: it keeps its own
+    taken += plain[at].toUpper();
+    return plain.insert(at, QLatin1Char('&'));
+}
+
 // ---- Pictures, shapes, boxes, labels ---------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent, std::function<void()> onClick)
@@ -62,10 +82,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
         const qreal dpr = devicePixelRatioF();
-        if (m_pixmap.isNull() || m_pixmapSize != size() || m_pixmapDpr != dpr) {
+        if (m_pixmap.isNull() || m_pixmapSize != size() || m_pixmapDpr != dpr ||
+            m_pixmapEdition != art::pictureEdition()) {
             m_pixmap = artPicture(m_name, size(), dpr);
             m_pixmapSize = size();
             m_pixmapDpr = dpr;
+            m_pixmapEdition = art::pictureEdition();
         }
         if (!m_pixmap.isNull())
             p.drawPixmap(rect(), m_pixmap);
@@ -75,6 +97,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (m_border) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        // A picture that takes the focus (a card back to choose) shows it by a dotted frame.
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
@@ -162,6 +191,35 @@ ClickLabel::ClickLabel(QWidget* parent, std::function<void()> onClick)
     setTextFormat(Qt::PlainText);
 }
 
+void ClickLabel::setOutline(bool outline) {
+    if (outline == m_outline) return;
+    m_outline = outline;
+    update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    // Only a light text needs the edge: a dark or strongly coloured one reads on the oak.
+    if (!m_outline || text().isEmpty() ||
+        qGray(palette().color(QPalette::WindowText).rgb()) < 150) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // A dark shadow one pixel below and right of the text, and a faint edge on its other
+    // sides, under the text in its own colour; the label's place and size stay as they are.
+    QPainter p(this);
+    p.setFont(font());
+    const QRect area = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(QColor(0x20, 0x14, 0x08, 90));
+    for (const QPoint off : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)})
+        p.drawText(area.translated(off), flags, text());
+    p.setPen(QColor(0x20, 0x14, 0x08, 230));
+    p.drawText(area.translated(1, 1), flags, text());
+    p.setPen(ink);
+    p.drawText(area, flags, text());
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
@@ -181,11 +239,13 @@ bool Background::set(QColor color, const std::string& picture) {
     return true;
 }
 
-void Background::paint(QPainter& p, QSize size, qreal dpr) {
+void Background::paint(QPainter& p, QSize size, qreal dpr, double scale) {
     p.fillRect(QRect(QPoint(0, 0), size), m_color);
     if (m_picture.empty()) return;
     const bool wood = m_picture == "wood";
-    const QSize pictureSize = wood ? kWoodSize : size;
+    const QSize scaledWood = scale == 1.0 ? kWoodSize : (QSizeF(kWoodSize) * scale).toSize();
+    const QSize pictureSize =
+        wood ? (scale == 1.0 ? kWoodSize : scaledWood.expandedTo(size)) : size;
     const QSize visible = pictureSize.boundedTo(size);
     if (m_pixmap.isNull() || m_pixmapSize != visible || m_pixmapDpr != dpr) {
         m_pixmap = wood ? art::pictureCorner(m_picture, pictureSize, visible, dpr)
@@ -210,6 +270,10 @@ struct Bindings::Bound {
     bool raiseWhenMoved = false;
     Control shown;  // the control as the widget shows it
     bool fresh = true;
+    std::string name;
+    int fontPixels = 0;   // the font's pixel size at scale 1 (0: the widget keeps its font)
+    bool nested = false;  // inside another bound widget (a frame): placed from its corner
+    std::function<QString(const std::string&)> captionView;
 };
 
 Bindings::Bindings(WindowModel& model, std::function<void(const std::string&)> click)
@@ -235,6 +299,11 @@ void Bindings::add(const std::string& name, QWidget* widget, Kind kind) {
     b.control = &control(name);
     b.widget = widget;
     b.kind = kind;
+    b.name = name;
+    for (const Bound& other : m_bound)
+        if (other.widget && other.widget == widget->parentWidget()) b.nested = true;
+    if (kind == Kind::Label || kind == Kind::Button || kind == Kind::Group)
+        b.fontPixels = widget->font().pixelSize();
     widget->setObjectName(QString::fromStdString(name));
     m_bound.push_back(std::move(b));
 }
@@ -316,6 +385,48 @@ void Bindings::raiseWhenMoved(const std::string& name) {
         if (b.control == c) b.raiseWhenMoved = true;
 }
 
+void Bindings::setCaptionView(const std::string& name,
+                              const std::function<QString(const std::string&)>& view) {
+    const Control* c = &control(name);
+    for (Bound& b : m_bound)
+        if (b.control == c) {
+            b.captionView = view;
+            b.fresh = true;
+        }
+}
+
+void Bindings::invalidate() {
+    for (Bound& b : m_bound)
+        b.fresh = true;
+}
+
+void Bindings::setScale(double scale, QPoint origin) {
+    if (scale == m_scale && origin == m_origin) return;
+    m_scale = scale;
+    m_origin = origin;
+    for (Bound& b : m_bound) {
+        if (!b.widget) continue;
+        b.fresh = true;  // everything is laid out again
+        if (b.fontPixels > 0) {
+            QFont f = b.widget->font();
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround(b.fontPixels * scale))));
+            b.widget->setFont(f);
+        }
+    }
+    refresh();
+}
+
+QRect Bindings::place(int left, int top, int width, int height) const {
+    if (m_scale == 1.0 && m_origin.isNull())
+        return controlRect(placedControl(left, top, width, height));
+    const auto at = [this](int twips) {
+        return static_cast<int>(std::lround(twips * m_scale / kTwipsPerPixel));
+    };
+    // The edges are placed, not the sizes, so that neighbours stay edge to edge.
+    const int x = at(left), y = at(top);
+    return QRect(m_origin.x() + x, m_origin.y() + y, at(left + width) - x, at(top + height) - y);
+}
+
 QRegion Bindings::refresh() {
     QRegion moved;
     for (Bound& b : m_bound)
@@ -354,7 +465,8 @@ QRegion Bindings::showWidget(const Bound& b) {
     QWidget* w = b.widget;
     const bool captionChanged = b.fresh || c.caption != shown.caption;
     if (captionChanged) {
-        const QString text = QString::fromStdString(c.caption);
+        const QString text =
+            b.captionView ? b.captionView(c.caption) : QString::fromStdString(c.caption);
         if (b.kind == Kind::Label)
             static_cast<QLabel*>(w)->setText(text);
         else if (b.kind == Kind::Button)
@@ -384,11 +496,18 @@ QRegion Bindings::showWidget(const Bound& b) {
         }
     }
     if (b.fresh || c.visible != shown.visible) w->setVisible(c.visible);
+    if (m_spoken && (captionChanged || c.picture != shown.picture)) {
+        const auto [name, description] = m_spoken(b.name);
+        w->setAccessibleName(QString::fromStdString(name));
+        w->setAccessibleDescription(QString::fromStdString(description));
+    }
     return moved;
 }
 
-void Bindings::place(const Bound& b) {
-    QRect r = controlRect(*b.control);
+void Bindings::place(const Bound& b) const {
+    const Control& c = *b.control;
+    QRect r = place(c.left, c.top, c.width, c.height);
+    if (b.nested) r.translate(-m_origin);
     auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(b.widget) : nullptr;
     if (label && b.control->width == 0) {
         label->move(r.topLeft());
@@ -426,6 +545,13 @@ ModelDialog::ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle&
     if (style.titleBar) setWindowIcon(art::windowIcon());
 }
 
+void ModelDialog::setSpoken(
+    std::function<std::pair<std::string, std::string>(const std::string&)> spoken) {
+    m_bindings.setSpoken(std::move(spoken));
+    m_bindings.invalidate();
+    m_bindings.refresh();
+}
+
 void ModelDialog::refresh() {
     m_bindings.refresh();
     finishIfClosed();
@@ -457,6 +583,9 @@ void ModelDialog::bindBackground(std::function<QColor()> color,
                       picture = std::move(picture)] { return std::make_pair(color(), picture()); },
                      [this](const std::pair<QColor, std::string>& look) {
                          if (m_background.set(look.first, look.second)) update();
+                         // On the oak the light texts get a dark edge.
+                         for (ClickLabel* label : findChildren<ClickLabel*>())
+                             label->setOutline(look.second == "wood");
                      });
 }
 
@@ -466,7 +595,8 @@ void ModelDialog::bindCursor(std::function<std::string()> frame) {
 }
 
 void ModelDialog::reject() {
-    // Escape closes none of these windows: only their own buttons and close boxes do.
+    // Escape does what the close box does; a window without one stays.
+    if (m_model.isOpen() && m_model.hasCloseBox()) forward([this] { m_model.closeBox(); });
     if (!m_model.isOpen()) QDialog::reject();
 }
 
@@ -497,6 +627,7 @@ void ModelDialog::closeEvent(QCloseEvent* event) {
 void ModelDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -42,6 +42,11 @@ namespace trimba {
 // A colour of the model (0xRRGGBB).
 QColor colorOf(std::uint32_t rgb);
 
+// A caption whose accelerator letter is not among `taken` (upper case): as it is, or with its
+// "&" moved to the first letter that is free, so that each of the window's buttons answers
+// one press of its own. The letter it ends with is added to `taken`.
+QString withFreeAccelerator(const QString& caption, QString& taken);
+
 // A picture control: one of the program's pictures stretched to the control. Where the
 // picture cannot be drawn, a card shows a plain card and anything else a neutral panel. A
 // click stays with the picture (it never reaches the window below); a clickable picture
@@ -70,6 +75,7 @@ class PictureBox : public QWidget {
     QPixmap m_pixmap;  // the picture as drawn last
     QSize m_pixmapSize;
     qreal m_pixmapDpr = 0;
+    int m_pixmapEdition = 0;
     bool m_border = false;
     bool m_covered = false;
     std::optional<QColor> m_background;
@@ -117,13 +123,18 @@ class BoxView : public QWidget {
 class ClickLabel : public QLabel {
   public:
     ClickLabel(QWidget* parent, std::function<void()> onClick);
+    // Draws a dark edge around each letter of a light text (yellow, white), so that it stays
+    // readable on a busy picture (the oak) or over another picture.
+    void setOutline(bool outline);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     std::function<void()> m_onClick;
+    bool m_outline = false;
 };
 
 struct LabelStyle {
@@ -147,7 +158,8 @@ class Background {
     explicit Background(QColor color) : m_color(color) {}
     // False when it is as it was: nothing to repaint.
     bool set(QColor color, const std::string& picture);
-    void paint(QPainter& p, QSize size, qreal dpr);
+    // The wood is drawn `scale` times its size (and never smaller than the window).
+    void paint(QPainter& p, QSize size, qreal dpr, double scale = 1.0);
 
   private:
     QColor m_color;
@@ -191,6 +203,25 @@ class Bindings {
     // A card that flies: while it moves it lies above the widgets it passes.
     void raiseWhenMoved(const std::string& name);
 
+    // The window's controls are laid out `scale` times their size in twips, from `origin`
+    // (pixels): a window that grows shows everything larger, text and pictures alike. The
+    // fonts the factories were given are the ones of scale 1.
+    void setScale(double scale, QPoint origin = {});
+    double scale() const { return m_scale; }
+    // A rectangle of twips as the window lays it out now.
+    QRect place(int left, int top, int width, int height) const;
+    // What a screen reader is told of each control: `spoken(name)` gives the accessible name
+    // and description, asked again whenever the control changes.
+    void setSpoken(std::function<std::pair<std::string, std::string>(const std::string&)> spoken) {
+        m_spoken = std::move(spoken);
+    }
+    // The text a bound widget shows for its control's caption, where it differs from the
+    // caption (an accelerator the caption lacks).
+    void setCaptionView(const std::string& name,
+                        const std::function<QString(const std::string&)>& view);
+    // Every bound widget is brought to its control afresh at the next refresh.
+    void invalidate();
+
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
     // from what it gave at the last refresh (and at the first).
     template <class Read, class Apply>
@@ -216,12 +247,15 @@ class Bindings {
     // Shows what changed of a control since it was shown; returns where widgets moved.
     QRegion render(Bound& b);
     static void showAction(const Bound& b);
-    static QRegion showWidget(const Bound& b);
+    QRegion showWidget(const Bound& b);
     // A widget to its control's place; a label of width 0 to its text's size.
-    static void place(const Bound& b);
+    void place(const Bound& b) const;
 
     WindowModel& m_model;
     std::function<void(const std::string&)> m_click;
+    std::function<std::pair<std::string, std::string>(const std::string&)> m_spoken;
+    double m_scale = 1.0;
+    QPoint m_origin;
     std::vector<Bound> m_bound;
     std::vector<std::function<void()>> m_watches;
 };
@@ -236,11 +270,14 @@ struct WindowStyle {
 };
 
 // The dialog of one modal window model: fixed in size, centred on its screen, closed when its
-// model closes. Escape closes none of them; the close box asks the model.
+// model closes. Escape does what the close box does; the close box asks the model.
 class ModelDialog : public QDialog {
   public:
     ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style);
 
+    WindowModel& model() { return m_model; }
+    // What a screen reader is told of each control (see Bindings::setSpoken).
+    void setSpoken(std::function<std::pair<std::string, std::string>(const std::string&)> spoken);
     // Brings every widget to the state of its control and closes when the model closed.
     void refresh();
     // Runs `fn` on the model (a click, the close box), then what follows every step; by

@@ -33,10 +33,10 @@ TEST(PointsText, RussianPluralAfterEveryKindOfNumber) {
 TEST(PointsText, EveryKindOfHandIsWorthItsPointsAndTheCountsCoverEveryHand) {
     int previous = 0;
     for (const HandKind& kind : handKinds()) {
-        EXPECT_GE(kind.points, previous) << kind.description;
+        EXPECT_GE(kind.points, previous) << kind.description.source;
         previous = kind.points;
         EXPECT_EQ(handPoints(kind.example[0], kind.example[1], kind.example[2]), kind.points)
-            << kind.description;
+            << kind.description.source;
     }
     int total = 0;
     for (int points : {10, 11, 20, 21, 22, 30, 31, 32, 33}) {

@@ -310,7 +310,7 @@ TEST(AdditionsLabels, AnOpponentsLastWordStaysQuieterUntilItSpeaksAgain) {
     ASSERT_TRUE(d.t.runUntilUserTurn());
     d.g.click("Command3");
     // Трус speaks: his word label shows the word, the last word stays hidden meanwhile.
-    const std::string base = Game::wordLabelCaption(1);
+    const std::string base = Game::wordLabelCaption(1).source;
     ASSERT_TRUE(d.t.runUntil([&] { return d.g.l_w1.visible && d.g.l_w1.caption != base; }));
     EXPECT_FALSE(d.additions->lastWord[1].visible);
     const std::string said = d.g.l_w1.caption;

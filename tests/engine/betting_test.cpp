@@ -263,7 +263,7 @@ TEST(OpponentTurn, SaysItsWordDuringThePauseAndMovesTheMoney) {
         g.sl = 4;  // left over from an earlier opening: the turn must choose anew
         g.slovo = "Вскрываюсь.";
         Control& label = g.wordLabel(c.seat);
-        const std::string base = Game::wordLabelCaption(c.seat);
+        const std::string base = Game::wordLabelCaption(c.seat).source;
         label.visible = true;  // shown by the controller
         const TimerId turn = c.seat == 1 ? g.Timer6 : c.seat == 2 ? g.Timer7 : g.Timer8;
         g.scheduler().setEnabled(g.Timer5, true);

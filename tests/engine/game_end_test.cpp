@@ -37,7 +37,7 @@ struct Table {
     }
     void expectNewGameQuestion(const MessageBoxRequest& box) {
         EXPECT_EQ(box.text, kNewGameQuestion);
-        EXPECT_EQ(box.title, kApplicationTitle);
+        EXPECT_EQ(box.title, kApplicationTitle.source);
         EXPECT_EQ(box.buttons, MsgButtons::YesNo);
         EXPECT_EQ(box.icon, MsgIcon::Question);
     }
@@ -195,7 +195,7 @@ TEST(NewGame, TheAnswerDecidesBetweenANewGameNothingAndTheEnd) {
         // What the interrupted betting showed: the stake panel and an opponent's word.
         g.Frame1.visible = g.Shape2.visible = true;
         g.l_w2.visible = true;
-        g.l_w2.caption = std::string(Game::wordLabelCaption(2)) + "пас.";
+        g.l_w2.caption = std::string(Game::wordLabelCaption(2).source) + "пас.";
         const std::string tnow = g.tnow;
         d.t.platform().answers = {c.answer};
         d.t.platform().sounds.clear();
@@ -226,7 +226,7 @@ TEST(NewGame, TheAnswerDecidesBetweenANewGameNothingAndTheEnd) {
         EXPECT_FALSE(g.Frame1.visible);
         EXPECT_FALSE(g.Shape2.visible);
         EXPECT_FALSE(g.l_w2.visible);
-        EXPECT_EQ(g.l_w2.caption, Game::wordLabelCaption(2));
+        EXPECT_EQ(g.l_w2.caption, Game::wordLabelCaption(2).source);
         EXPECT_EQ(d.sounds("1.dll"), 13);  // the question's click and twelve flights
     }
 }

@@ -52,8 +52,13 @@ TEST(UserSettings, EverySettingSurvivesTheTripThroughItsTexts) {
     changed.autoContinue = true;
     changed.skipSplash = true;
     changed.lastWords = true;
+    changed.language = "en";
+    changed.tableWidth = 1600;
+    changed.tableHeight = 1000;
+    changed.tableMaximised = true;
+    changed.tableFullScreen = true;
     EXPECT_EQ(fromTexts(toTexts(changed)), changed);
-    EXPECT_EQ(toTexts(changed).size(), 6u);
+    EXPECT_EQ(toTexts(changed).size(), 11u);
 }
 
 TEST(SettingsFile, AMissingDamagedOrUnreadableFileGivesTheDefaults) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The twenty card faces and the Joker. Ranks are shown in the Russian way: Т (ace), К (king),
-// Д (queen), В (jack) and 10.
+// Д (queen), В (jack) and 10; or in English: A, K, Q, J and 10.
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -16,6 +16,20 @@ const QColor kGold(0xD9, 0xA5, 0x21);
 const QColor kSkin(0xF6, 0xD5, 0xB5);
 
 QString rankText(char rank) {
+    if (englishRanks) {
+        switch (rank) {
+            case 'a':
+                return QStringLiteral("A");
+            case 'k':
+                return QStringLiteral("K");
+            case 'q':
+                return QStringLiteral("Q");
+            case 'j':
+                return QStringLiteral("J");
+            default:
+                break;
+        }
+    }
     switch (rank) {
         case 'a':
             return QString::fromUtf8("Т");
@@ -59,7 +73,9 @@ void paintIndex(QPainter& p, char suit, char rank) {
         p.drawText(box, Qt::AlignCenter, rankText(rank));
     }
     p.restore();
-    paintSuit(p, suit, QRectF(3.5, 16.5, 9.0, 9.5));
+    // As wide as the index column allows: at the table's size the clubs and the spades must
+    // still be told apart by their shapes.
+    paintSuit(p, suit, QRectF(1.8, 16.0, 12.4, 12.8));
 }
 
 void paintAce(QPainter& p, char suit) {
@@ -262,7 +278,7 @@ void paintCourt(QPainter& p, char suit, char rank) {
     p.restore();
     twice(p, [&] {
         paintFigure(p, suit, rank);
-        paintSuit(p, suit, QRectF(kFrame.left() + 1.8, kFrame.top() + 1.8, 7.0, 7.5));
+        paintSuit(p, suit, QRectF(kFrame.left() + 1.5, kFrame.top() + 1.5, 8.5, 9.0));
     });
     p.save();
     p.setPen(QPen(kGold.darker(110), 0.6));

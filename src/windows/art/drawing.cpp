@@ -111,6 +111,15 @@ QColor suitColor(char suit) {
 
 void paintSuit(QPainter& p, char suit, const QRectF& box) {
     const QColor base = suitColor(suit);
+    // A small suit is painted flat: a shade and an outline would blur its shape into a blot.
+    if (box.width() * p.transform().m11() < 14.0) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(base);
+        p.drawPath(suitPath(suit, box));
+        p.restore();
+        return;
+    }
     QLinearGradient g(box.topLeft(), box.bottomRight());
     g.setColorAt(0.0, base.lighter(suit == 'c' || suit == 'b' ? 125 : 260));
     g.setColorAt(1.0, base.darker(115));

@@ -134,10 +134,30 @@ class IconEngine final : public QIconEngine {
 
 }  // namespace
 
+namespace {
+int g_edition = 0;
+}  // namespace
+
+void setEnglishRanks(bool english) {
+    if (english == detail::englishRanks) return;
+    detail::englishRanks = english;
+    ++g_edition;
+}
+
+int pictureEdition() {
+    return g_edition;
+}
+
 QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
     using Key = std::tuple<std::string, int, int, long>;
     static std::map<Key, QPixmap> cache;
     static qint64 cacheBytes = 0;
+    static int cacheEdition = 0;
+    if (cacheEdition != g_edition) {
+        cache.clear();
+        cacheBytes = 0;
+        cacheEdition = g_edition;
+    }
     const Key key{name, logicalSize.width(), logicalSize.height(), std::lround(dpr * 1000.0)};
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     QPixmap pixmap = render(name, logicalSize, dpr);

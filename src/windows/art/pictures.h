@@ -21,6 +21,12 @@ QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr);
 // that shows a picture larger than itself from its corner; only that part is drawn.
 QPixmap pictureCorner(const std::string& name, QSize logicalSize, QSize visible, qreal dpr);
 
+// The cards' corners show the ranks in Russian (Т, К, Д, В) or in English (A, K, Q, J), as the
+// game's language is. A change makes every picture new: pictureEdition() counts the changes,
+// so that a widget that keeps a picture draws it again.
+void setEnglishRanks(bool english);
+int pictureEdition();
+
 // The window icon of the game, drawn at whatever size it is asked for.
 QIcon windowIcon();
 // The custom mouse cursors: "ico0", "ico1" (the two frames of the animation) and "hand"
