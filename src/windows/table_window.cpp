@@ -250,8 +250,9 @@ void TableWindow::coverStackedCards() {
     // Lowest first, as the surface holds them.
     std::vector<PictureBox*> cards;
     for (QObject* child : m_surface->children()) {
-        if (m_cards.count(static_cast<QWidget*>(child)) != 0)
-            cards.push_back(static_cast<PictureBox*>(child));
+        // The surface holds other objects too (a widget's animation): only widgets are cards.
+        const QWidget* widget = qobject_cast<QWidget*>(child);
+        if (widget && m_cards.count(widget) != 0) cards.push_back(static_cast<PictureBox*>(child));
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         PictureBox* card = cards[i];
