@@ -142,6 +142,12 @@ play_once() {
     [ -n "$window" ] || fail "the table window did not come up (in $folder, $*): $(cat "$work/game.log")"
     sleep 1
     DISPLAY=$display xdotool windowfocus --sync "$window" key ctrl+b
+    # The surface changes once the cards of the first deal have landed (a command waits for
+    # a card in flight, the exit command does not): its sound is opened before the exit.
+    for _ in $(seq 200); do
+        grep -q '1\.dll", ' "$runtime/trace" 2>/dev/null && break
+        sleep 0.1
+    done
     sleep 1
     DISPLAY=$display xdotool windowfocus --sync "$window" key ctrl+q
     for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done

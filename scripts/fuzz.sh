@@ -4,8 +4,9 @@
 # records reader and writer, the name entry and the script interpreter, built with libFuzzer
 # and the sanitizers (the preset fuzz). Each target starts from the seed corpus of the
 # repository (fuzz/corpus) in a working copy under build/fuzz, so that what it finds does not
-# change the tree. (The paths are absolute: the script target works in a folder of its own.) Prints the executions of each target; an input that breaks a target is
-# kept under build/fuzz/findings and fails the script. Add it to fuzz/corpus to keep it.
+# change the tree (absolute paths: the script target works in a folder of its own). Prints
+# the executions of each target; an input that breaks a target is kept under
+# build/fuzz/findings and fails the script. Add it to fuzz/corpus to keep it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}

@@ -251,8 +251,9 @@ void TableWindow::coverStackedCards() {
     std::vector<PictureBox*> cards;
     for (QObject* child : m_surface->children()) {
         // The surface holds other objects too (a widget's animation): only widgets are cards.
-        const QWidget* widget = qobject_cast<QWidget*>(child);
-        if (widget && m_cards.count(widget) != 0) cards.push_back(static_cast<PictureBox*>(child));
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && m_cards.contains(widget))
+            cards.push_back(static_cast<PictureBox*>(widget));
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         PictureBox* card = cards[i];
