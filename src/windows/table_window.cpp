@@ -311,6 +311,7 @@ void TableWindow::coverStackedCards() {
     // Lowest first, as the surface holds them.
     std::vector<PictureBox*> cards;
     for (QObject* child : m_surface->children()) {
+        // The surface holds other objects too (a widget's animation): only widgets are cards.
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget != nullptr && m_cards.contains(widget))
             cards.push_back(static_cast<PictureBox*>(widget));
