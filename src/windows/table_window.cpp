@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "additions/table_additions.h"
 #include "settings/user_settings.h"
@@ -58,6 +61,38 @@ constexpr LabelLook kLabels[] = {
 // The controls that show the animated mouse cursor.
 constexpr const char* kCursorControls[] = {"Command3", "Command2", "Command10", "Command1",
                                            "Command4", "Command5", "Command9",  "Label2"};
+
+// The cursor over the buttons and the table, animated with the icon. Qt applies a widget's
+// new cursor to the whole window at once (a request to the display for every widget), so a
+// frame goes at once only to the widgets under the pointer; any other takes the frame of the
+// moment when the pointer enters it.
+class AnimatedCursor : public QObject {
+  public:
+    AnimatedCursor(const std::vector<QWidget*>& widgets, QObject* parent) : QObject(parent) {
+        for (QWidget* w : widgets)
+            if (w) {
+                m_widgets.emplace_back(w);
+                w->installEventFilter(this);
+            }
+    }
+    void show(const QCursor& cursor) {
+        const bool first = !m_cursor;
+        m_cursor = cursor;
+        for (const QPointer<QWidget>& w : m_widgets)
+            if (w && (first || w->underMouse())) w->setCursor(cursor);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter && m_cursor)
+            if (auto* w = qobject_cast<QWidget*>(watched)) w->setCursor(*m_cursor);
+        return false;
+    }
+
+  private:
+    std::vector<QPointer<QWidget>> m_widgets;
+    std::optional<QCursor> m_cursor;
+};
 
 // The menu in the order of the bar and its submenus; the keys come from the game's table.
 struct MenuEntry {
@@ -286,16 +321,13 @@ void TableWindow::bindWindow() {
                     if (auto* label = dynamic_cast<ClickLabel*>(m_bindings->widget(l.name)))
                         label->setOutline(look.second == "wood");
             });
-    std::vector<QPointer<QWidget>> cursorWidgets;
+    std::vector<QWidget*> cursorWidgets;
     for (const char* name : kCursorControls)
-        cursorWidgets.emplace_back(b.widget(name));
-    cursorWidgets.emplace_back(m_surface);
+        cursorWidgets.push_back(b.widget(name));
+    cursorWidgets.push_back(m_surface);
+    auto* animated = new AnimatedCursor(cursorWidgets, this);
     b.watch([this] { return m_game.iconFrame; },
-            [cursorWidgets](const std::string& frame) {
-                const QCursor cursor = art::cursor(frame);
-                for (const auto& w : cursorWidgets)
-                    if (w) w->setCursor(cursor);
-            });
+            [animated](const std::string& frame) { animated->show(art::cursor(frame)); });
 }
 
 QAction* TableWindow::action(const std::string& name) const {

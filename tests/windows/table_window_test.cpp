@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "base/timing.h"
 #include "qt_app.h"
 #include "table/table_layout.h"
+#include "windows/art/pictures.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
 #include "windows/view_kit.h"
@@ -226,6 +228,41 @@ TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
     EXPECT_EQ(seenClock, QStringLiteral("00:00:05"));
     EXPECT_FALSE(t.game().ended()) << "No with every seat in money changes nothing";
+}
+
+TEST(TableWindow, TheCursorFollowsTheIconUnderThePointerAndOnEntering) {
+    Table t;
+    const auto frameOf = [](QWidget* w) { return w->cursor().pixmap().cacheKey(); };
+    const qint64 ico0 = art::cursor("ico0").pixmap().cacheKey();
+    const qint64 ico1 = art::cursor("ico1").pixmap().cacheKey();
+    ASSERT_NE(ico0, ico1);
+    QWidget* under = t.window().widgetOf("Command3");
+    QWidget* other = t.window().widgetOf("Command4");
+    QWidget* surface = t.window().surface();
+    // The first frame is given to every widget that shows the cursor.
+    t.game().iconFrame = "ico0";
+    t.window().refresh();
+    for (QWidget* w : {under, other, surface})
+        EXPECT_EQ(frameOf(w), ico0) << w->objectName().toStdString();
+    // The pointer lies on a button of the table: the button and the table behind it follow
+    // every frame.
+    under->setAttribute(Qt::WA_UnderMouse);
+    surface->setAttribute(Qt::WA_UnderMouse);
+    for (const auto& [frame, key] : {std::pair{"ico1", ico1}, {"ico0", ico0}, {"ico1", ico1}}) {
+        t.game().iconFrame = frame;
+        t.window().refresh();
+        EXPECT_EQ(frameOf(under), key) << frame;
+        EXPECT_EQ(frameOf(surface), key) << frame;
+    }
+    // The pointer moves onto another button: it shows the frame of the moment.
+    under->setAttribute(Qt::WA_UnderMouse, false);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(other, &enter);
+    EXPECT_EQ(frameOf(other), ico1);
+    other->setAttribute(Qt::WA_UnderMouse);
+    t.game().iconFrame = "ico0";
+    t.window().refresh();
+    EXPECT_EQ(frameOf(other), ico0);
 }
 
 TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
