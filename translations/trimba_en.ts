@@ -286,6 +286,77 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>анте</source>
+        <translation>ante</translation>
+    </message>
+    <message>
+        <source>выигрыш</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>Джокер</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Д</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Раздача %1</source>
+        <translation>Deal %1</translation>
+    </message>
+    <message>
+        <source>карты закрыты</source>
+        <translation>cards face down</translation>
+    </message>
+    <message>
+        <source>нет карт</source>
+        <translation>no cards</translation>
+    </message>
+    <message>
+        <source> (вне игры)</source>
+        <translation> (out of the game)</translation>
+    </message>
+    <message>
+        <source>Банк %1.</source>
+        <translation>Pot %1.</translation>
+    </message>
+    <message>
+        <source>Вы</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Трус</source>
+        <translation>Coward</translation>
+    </message>
+    <message>
+        <source>Балбес</source>
+        <translation>Dunce</translation>
+    </message>
+    <message>
+        <source>Бывалый</source>
+        <translation>Old Hand</translation>
+    </message>
+    <message>
+        <source>История раздач</source>
+        <translation>Deal history</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>VORTANE Тримба</source>

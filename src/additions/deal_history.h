@@ -8,15 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "base/types.h"
 
 namespace trimba {
 
-inline constexpr const char* kSeatNames[kSeats] = {"Вы", "Трус", "Балбес", "Бывалый"};
+class Game;
+
+inline constexpr Text kSeatNames[kSeats] = {
+    TRIMBA_TEXT("History", "Вы"), TRIMBA_TEXT("History", "Трус"), TRIMBA_TEXT("History", "Балбес"),
+    TRIMBA_TEXT("History", "Бывалый")};
 
 struct HistoryEvent {
     Seat seat = 0;
-    std::string text;  // "анте", a word, or what the seat received
+    std::string text;  // "анте", a word as the game writes it, or "выигрыш" (what it received)
     Money amount = 0;  // what the seat paid into the pot, or received from it
     bool received = false;
 };
@@ -29,8 +34,9 @@ struct DealRecord {
     std::array<int, kSeats> points{-1, -1, -1, -1};
     std::array<bool, kSeats> dealtIn{};  // the seat paid its ante and took part
     std::vector<HistoryEvent> events;
-    Money pot = 0;       // the pot when the cards were opened
-    std::string result;  // the result's text, empty until the deal was opened
+    Money pot = 0;  // the pot when the cards were opened
+    // The scores the showdown was decided by: they give the result's text in either language.
+    std::array<int, kSeats> score{};
     bool opened = false;
 };
 
@@ -43,22 +49,24 @@ class DealHistory {
                const std::array<bool, kSeats>& antePaid, Money ante);
     void spoke(Seat seat, const std::string& text, Money paid);
     // The cards were opened: every seat's cards (their points follow), the pot and the
-    // result text.
+    // scores that decided the showdown.
     void opened(const std::array<std::array<CardCode, 3>, kSeats>& cards, Money pot,
-                const std::string& result);
+                const std::array<int, kSeats>& score);
     void received(Seat seat, Money amount);
 
     // The deals, the first dealt first.
     const std::vector<DealRecord>& deals() const { return m_deals; }
-    // The history as lines of text, the newest deal first.
-    std::vector<std::string> lines() const;
+    // The history as lines of text, the newest deal first, in the language of `game` (none:
+    // the game's own Russian).
+    std::vector<std::string> lines(const Game* game = nullptr) const;
 
   private:
     DealRecord* current() { return m_deals.empty() ? nullptr : &m_deals.back(); }
     std::vector<DealRecord> m_deals;
 };
 
-// A card as the history writes it: "Т♣", "10♦", "Д♠", "К♥", "В♣", "Джокер".
-std::string cardName(const CardCode& code);
+// A card as the history writes it: "Т♣", "10♦", "Д♠", "К♥", "В♣", "Джокер"; in the language
+// of `game` (none: Russian).
+std::string cardName(const CardCode& code, const Game* game = nullptr);
 
 }  // namespace trimba

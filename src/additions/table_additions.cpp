@@ -309,7 +309,7 @@ void TableAdditions::showdownOpened(const ShowdownOutcome& outcome) {
     std::array<std::array<CardCode, 3>, kSeats> cards;
     for (Seat s = 0; s < kSeats; ++s)
         cards[s] = {m_game.handCards[s][1], m_game.handCards[s][2], m_game.handCards[s][3]};
-    m_history.opened(cards, m_game.bank, outcome.text);
+    m_history.opened(cards, m_game.bank, m_game.score);
     historyChanged();
     updateLabels();
 }
@@ -338,6 +338,10 @@ void TableAdditions::programEnds() {
     gameAbandoned();
 }
 
+void TableAdditions::languageChosen() {
+    historyChanged();  // an open history is rewritten at once
+}
+
 void TableAdditions::afterStep() {
     updateLabels();
 }
@@ -345,12 +349,14 @@ void TableAdditions::afterStep() {
 void TableAdditions::historyChanged() {
     if (!m_historyWindow.isOpen()) return;
     std::string text;
-    for (const std::string& l : m_history.lines()) {
+    for (const std::string& l : m_history.lines(&m_game)) {
         if (!text.empty()) text += '\n';
         text += l;
     }
-    if (text != m_historyWindow.list.caption) {
+    std::string title = m_game.text(kHistoryTitle);
+    if (text != m_historyWindow.list.caption || title != m_historyWindow.title) {
         m_historyWindow.list.caption = std::move(text);
+        m_historyWindow.title = std::move(title);
         ++m_historyWindow.revision;
     }
 }

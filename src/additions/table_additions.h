@@ -50,11 +50,14 @@ class StatisticsWindow final : public WindowModel {
 
 // The window "История раздач": the deals of the current game, newest first. It stays open
 // beside the table while the game goes on (not modal).
+inline constexpr Text kHistoryTitle = TRIMBA_TEXT("History", "История раздач");
+
 class HistoryWindow final : public WindowModel {
   public:
     HistoryWindow() : WindowModel("History") { addControl("list", list); }
-    Control list;  // the history's lines, one a line
-    // Counts the changes of the list: a view redraws it when this changed.
+    Control list;       // the history's lines, one a line
+    std::string title;  // the window's title in the game's language
+    // Counts the changes of the list and the title: a view redraws them when this changed.
     int revision = 0;
 };
 
@@ -119,6 +122,7 @@ class TableAdditions final : public TableObserver {
     void potPaid(const ShowdownOutcome& outcome, Money pot, Money share) override;
     void gameOver(bool won, const std::string& elapsed) override;
     void programEnds() override;
+    void languageChosen() override;
     void afterStep() override;
     bool soundOn() const override { return m_settings.values().sound; }
     bool showSplash() const override { return !m_settings.values().skipSplash; }

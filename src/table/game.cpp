@@ -249,6 +249,7 @@ void Game::setLanguage(Language language) {
     if (m_scheduler.interval(pauseEnd) > 0) sayWord(m_pausedSeat);
     for (WindowModel* w : m_openWindows)
         translate(*w);
+    m_observer->languageChosen();
     m_platform.languageChosen(language);
 }
 

@@ -47,6 +47,8 @@ class TableObserver {
     }
     // The program ends now.
     virtual void programEnds() {}
+    // The game speaks another language from now on.
+    virtual void languageChosen() {}
     // After every step and command the game ran (and before a message box or window opens).
     virtual void afterStep() {}
 

@@ -81,8 +81,9 @@ PointsTableDialog::PointsTableDialog(const Game& game, QWidget* parent) : QDialo
         };
         add(first ? QString::fromStdString(pointsText(kind.points, game)) : QString(), 0);
         add(say(kind.description), 1);
-        add(QString::fromStdString(cardName(kind.example[0]) + "  " + cardName(kind.example[1]) +
-                                   "  " + cardName(kind.example[2])),
+        add(QString::fromStdString(cardName(kind.example[0], &game) + "  " +
+                                   cardName(kind.example[1], &game) + "  " +
+                                   cardName(kind.example[2], &game)),
             2);
         add(first ? QString::number(handsWorth(kind.points)) : QString(), 3, Qt::AlignRight);
         ++row;
@@ -105,7 +106,7 @@ PointsTableDialog::PointsTableDialog(const Game& game, QWidget* parent) : QDialo
 
 HistoryView::HistoryView(HistoryWindow& model, QWidget* parent)
     : QWidget(parent, Qt::Window), m_model(model) {
-    setWindowTitle(QStringLiteral("История раздач"));
+    setWindowTitle(QString::fromUtf8(kHistoryTitle.source));
     setObjectName(QStringLiteral("History"));
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("list"));
@@ -121,6 +122,7 @@ HistoryView::HistoryView(HistoryWindow& model, QWidget* parent)
 void HistoryView::refresh() {
     if (m_model.revision != m_shownRevision) {
         m_shownRevision = m_model.revision;
+        if (!m_model.title.empty()) setWindowTitle(QString::fromStdString(m_model.title));
         m_text->setPlainText(QString::fromStdString(m_model.list.caption));
         m_text->verticalScrollBar()->setValue(0);  // the newest deal, at the top
     }

@@ -12,6 +12,7 @@
 #include "additions/chances.h"
 #include "additions/points_text.h"
 #include "additions/table_additions.h"
+#include "base/money_format.h"
 #include "support/test_table.h"
 
 namespace trimba {
@@ -217,6 +218,38 @@ TEST(AdditionsHistory, NewestFirstAndNoOpponentCardBeforeTheShowdown) {
     EXPECT_EQ(text.rfind("Раздача 2", 0), 0u) << "the newest deal first";
     EXPECT_LT(text.find("Раздача 2"), text.find("Раздача 1"));
     EXPECT_NE(text.find("Бывалый: Т♥ К♥ 10♥, 31 очко"), std::string::npos);
+    EXPECT_NE(text.find("\n  Трус: анте — 10 $\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  Вы: поддерживаю. — "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  Банк "), std::string::npos) << text;
+    EXPECT_EQ(w.title, "История раздач");
+
+    // Another language rewrites the open history at once, every line of it; back in Russian
+    // it reads as it did, byte for byte.
+    const std::string russian = text;
+    d.g.menu("langEn");
+    const std::string english = w.list.caption;
+    EXPECT_EQ(w.title, "Deal history");
+    EXPECT_EQ(english.rfind("Deal 2\nYou: ", 0), 0u) << english;
+    EXPECT_NE(english.find("\nDeal 1\nYou: A♣ K♣ 10♣, 31 points\n"), std::string::npos) << english;
+    EXPECT_NE(english.find("\nOld Hand: A♥ K♥ 10♥, 31 points\n"), std::string::npos) << english;
+    EXPECT_NE(english.find("\n  Coward: ante — 10 $\n"), std::string::npos) << english;
+    EXPECT_NE(english.find("\n  You: I call. — "), std::string::npos) << english;
+    EXPECT_NE(english.find(": won — "), std::string::npos) << english;
+    // The result reads as the English of the showdown's message.
+    const auto box = std::find_if(d.t.platform().boxes.begin(), d.t.platform().boxes.end(),
+                                  [](const auto& b) { return b.title == kShowdownTitle; });
+    ASSERT_NE(box, d.t.platform().boxes.end());
+    const char* result = englishText(TRIMBA_TEXT("Showdown", box->text.c_str()));
+    ASSERT_NE(result, nullptr) << box->text;
+    EXPECT_NE(english.find("\n  Pot " + formatMoney(opened.pot) + ". " + result + "\n"),
+              std::string::npos)
+        << english;
+    for (const char* russianWord : {"Раздача", "Вы", "Трус", "Балбес", "Бывалый", "анте", "Банк",
+                                    "очк", "выигрыш", "Т♣", "К♥", "поддерживаю", "Джокер"})
+        EXPECT_EQ(english.find(russianWord), std::string::npos) << russianWord << "\n" << english;
+    d.g.menu("langRu");
+    EXPECT_EQ(w.list.caption, russian);
+    EXPECT_EQ(w.title, "История раздач");
 
     // A new game begins with an empty history.
     d.t.platform().answers = {MsgAnswer::Yes};

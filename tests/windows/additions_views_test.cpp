@@ -116,6 +116,22 @@ TEST(AdditionsViews, TheHistoryStaysOpenBesideTheTableAndFollowsTheDeal) {
     // The table goes on meanwhile: its buttons still take clicks.
     EXPECT_TRUE(t.window().isEnabled());
 
+    // The language menu rewrites the open history at once; Russian again reads as before.
+    const QString russian = text->toPlainText();
+    QAction* en = t.window().findChild<QAction*>(QStringLiteral("langEn"));
+    QAction* ru = t.window().findChild<QAction*>(QStringLiteral("langRu"));
+    ASSERT_NE(en, nullptr);
+    ASSERT_NE(ru, nullptr);
+    en->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(history->windowTitle(), QStringLiteral("Deal history"), 2000);
+    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Deal 1\nYou: Joker A♣ A♦")))
+        << text->toPlainText().toStdString();
+    EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral("Coward: I call. — 10 $")))
+        << text->toPlainText().toStdString();
+    ru->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(history->windowTitle(), QStringLiteral("История раздач"), 2000);
+    EXPECT_EQ(text->toPlainText(), russian);
+
     history->close();
     EXPECT_FALSE(t.app.additions().historyWindow().isOpen());
     t.window().action("history")->trigger();
@@ -180,6 +196,29 @@ TEST_F(RulesViews, AButtonBesideItsOwnControlsOpensTheTableOfEveryKindOfHand) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(rows, 1);
     EXPECT_TRUE(rules.isOpen()) << "the rules stay open";
+}
+
+// The table's examples are written in the game's language, as its descriptions are.
+TEST_F(RulesViews, TheTableOfEveryKindOfHandWritesItsExamplesInTheGamesLanguage) {
+    struct Case {
+        Language language;
+        QString example, otherExample;  // the highest hand's example, and the other language's
+    };
+    const Case cases[] = {
+        {Language::Russian, QStringLiteral("Джокер  Т♣  Т♥"), QStringLiteral("Joker  A♣  A♥")},
+        {Language::English, QStringLiteral("Joker  A♣  A♥"), QStringLiteral("Джокер  Т♣  Т♥")},
+    };
+    for (const Case& c : cases) {
+        game->setLanguage(c.language);
+        const views::PointsTableDialog table(*game, nullptr);
+        QStringList texts;
+        for (QLabel* l : table.findChildren<QLabel*>())
+            texts << l->text();
+        EXPECT_TRUE(texts.contains(c.example)) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(texts.contains(c.otherExample));
+        EXPECT_TRUE(texts.contains(c.language == Language::English ? QStringLiteral("Example")
+                                                                   : QStringLiteral("Пример")));
+    }
 }
 
 TEST(AdditionsPlatform, AMessageThatClosesByItselfDoesSoAndOthersWait) {
