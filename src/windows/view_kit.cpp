@@ -491,8 +491,16 @@ QRegion Bindings::showWidget(const Bound& b) {
         place(b);
         if (!b.fresh && placeChanged && w->isVisible()) {
             if (b.raiseWhenMoved) w->raise();
-            moved += before;
-            moved += w->geometry();
+            // A step of a flying card overlaps its last place: one rectangle over both
+            // paints and reaches the screen as one piece, not as the several pieces of two
+            // overlapping rectangles. A jump far away repaints only its two places.
+            const QRect after = w->geometry();
+            if (before.intersects(after)) {
+                moved += before.united(after);
+            } else {
+                moved += before;
+                moved += after;
+            }
         }
     }
     if (b.fresh || c.visible != shown.visible) w->setVisible(c.visible);

@@ -152,6 +152,18 @@ TEST_F(BindingsTest, MovesAreReportedWhereTheyHappenAndAFlyingCardLiesOnTop) {
     EXPECT_EQ(moved, QRegion(before) + QRegion(after));
     EXPECT_EQ(parent.childAt(after.center()), card) << "the card lies above the others";
 
+    // A diagonal step is one rectangle over both places; a jump far away is only its two
+    // places, not the table between them.
+    board.card.left += 150;
+    board.card.top += 150;
+    const QRect step(150, 110, 71, 96);
+    EXPECT_EQ(bindings.refresh(), QRegion(after.united(step)));
+    board.card.left = 6000;
+    const QRect far(400, 110, 71, 96);
+    const QRegion jumped = bindings.refresh();
+    EXPECT_EQ(jumped, QRegion(step) + QRegion(far));
+    EXPECT_FALSE(jumped.contains(QPoint(300, 150)));
+
     // A picture that is not on the screen moves without a repaint; a new picture shows.
     board.other.visible = false;
     bindings.refresh();
