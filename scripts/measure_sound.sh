@@ -20,14 +20,9 @@ run="$(mktemp -d)"
 trap 'stop_sound_server; rm -rf "$run"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 cp "$build"/run/*.dll "$run"/
 probe="$(realpath "$build")/tools/table_probe"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+source scripts/lib/measure.sh
+start_xvfb
 cd "$run"
-figure() { awk -v key="$1" '$1 == key {print $2}'; }
-median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 # The ms from the probe's exit command to the end of its process.
 exit_ms() {
     local out end

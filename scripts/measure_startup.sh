@@ -17,14 +17,9 @@ cp "$build"/run/*.dll "$run"/ 2>/dev/null || true
 probe="$PWD/$build/tools/table_probe"
 minimal="$PWD/$build/tools/minimal_window"
 # One X server for every run, so that no run pays for starting it.
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+source scripts/lib/measure.sh
+start_xvfb
 cd "$run"
-figure() { awk -v key="$1" '$1 == key {print $2}'; }
-median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 before_probe=""
 [ -n "${BEFORE:-}" ] && before_probe="$BEFORE/tools/table_probe"
 game_ms=() game_kb=() min_ms=() min_kb=() before_ms=() before_kb=()
