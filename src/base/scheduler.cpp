@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/scheduler.h"
 
-#include <algorithm>
-
 namespace trimba {
 
 TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> handler,
@@ -12,9 +10,7 @@ TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> h
     t.kind = kind;
     t.interval = interval;
     t.enabled = enabled;
-    Body& b = m_bodies.emplace_back();
-    b.name = std::move(name);
-    b.handler = std::move(handler);
+    m_bodies.push_back(std::make_unique<Body>(Body{std::move(name), std::move(handler)}));
     if (enabled && interval > 0) rearm(id);
     return id;
 }
@@ -27,7 +23,7 @@ void Scheduler::remove(TimerId id) {
 
 TimerId Scheduler::find(const std::string& name) const {
     for (std::size_t i = 0; i < m_timing.size(); ++i) {
-        if (m_timing[i].alive && m_bodies[i].name == name) return static_cast<TimerId>(i);
+        if (m_timing[i].alive && m_bodies[i]->name == name) return static_cast<TimerId>(i);
     }
     return -1;
 }
@@ -56,8 +52,8 @@ void Scheduler::rearm(TimerId id) {
     Timing& t = m_timing[id];
     t.due = m_clock.steadyMs() + t.interval;
     t.order = ++m_order;
-    if (!t.armed) {
-        t.armed = true;
+    if (t.armedAt == kNotArmed) {
+        t.armedAt = static_cast<int>(m_armed.size());
         m_armed.push_back(id);
     }
     // The timer found next stays the next one unless this one may run and falls due before
@@ -73,14 +69,15 @@ void Scheduler::rearm(TimerId id) {
 void Scheduler::disarm(TimerId id) {
     Timing& t = m_timing[id];
     t.due = kNever;
-    if (t.armed) {
-        if (id == m_next) m_nextKnown = false;
-        t.armed = false;
-        // The order of the list does not matter: the search compares due times and orders.
-        const auto it = std::find(m_armed.begin(), m_armed.end(), id);
-        *it = m_armed.back();
-        m_armed.pop_back();
-    }
+    if (t.armedAt == kNotArmed) return;
+    if (id == m_next) m_nextKnown = false;
+    // The last of the list takes this one's place: the search compares due times and
+    // orders, not places.
+    const TimerId moved = m_armed.back();
+    m_armed[static_cast<std::size_t>(t.armedAt)] = moved;
+    m_timing[moved].armedAt = t.armedAt;
+    m_armed.pop_back();
+    t.armedAt = kNotArmed;
 }
 
 std::int64_t Scheduler::nextDue() const {
@@ -111,7 +108,7 @@ bool Scheduler::dispatchOne(std::int64_t now) {
     // Armed again for its next period before it runs; the handler may stop or re-arm it.
     rearm(best);
     m_last = best;
-    m_bodies[best].handler();
+    m_bodies[best]->handler();
     m_last = best;  // a modal loop inside the handler may have dispatched others
     return true;
 }

@@ -29,7 +29,7 @@ void Game::Timer25_Timer() {
                 handCards[s][k].assign(CardString, position - 1, 2);
         }
         for (Seat s = 0; s < kSeats; ++s) {
-            const std::string face = faceOf(handCards[s][k]);
+            const std::string_view face = faceOf(handCards[s][k]);
             if (!face.empty()) m.picture = face;
             card(s, k).picture = m.picture;
         }

@@ -88,7 +88,7 @@ void Game::Timer1_Timer() {
     for (int k = 1; k <= 3; ++k) {
         for (Seat seat = 0; seat < kSeats; ++seat)
             handCards[seat][k].assign(CardString, deck[k + 3 * seat] - 1, 2);
-        const std::string face = faceOf(handCards[0][k]);
+        const std::string_view face = faceOf(handCards[0][k]);
         if (!face.empty()) m.picture = face;
         pc1[k].picture = m.picture;
     }

@@ -110,7 +110,7 @@ void Game::Timer4_Timer() {
     Shape2.visible = false;
     for (Seat seat = 1; seat < kSeats; ++seat) {
         wordLabel(seat).visible = false;
-        wordLabel(seat).caption = text(wordLabelCaption(seat));
+        writeText(wordLabel(seat).caption, wordLabelCaption(seat));
     }
     krug = 0;
     stav = 10;

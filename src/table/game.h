@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/clock.h"
@@ -123,6 +124,8 @@ class Game : public WindowModel {
     // ---- Language (base/language.h) --------------------------------------------------------
     // A text of the game as the player sees it: the source in Russian, else its translation.
     std::string text(const Text& t) const;
+    // The same written into `out`, which keeps its storage (a caption rewritten every deal).
+    void writeText(std::string& out, const Text& t) const;
     Language language() const { return m_language; }
     // The game speaks this language from now on: every caption of the table and of the open
     // windows is rewritten at once. The menu commands langRu and langEn choose it.
@@ -153,8 +156,9 @@ class Game : public WindowModel {
         int step = 200;  // twips per move of this flight
     };
     const Flight& flight() const { return m_flight; }
-    // The face lookup: the picture name of a code's face control ("" when none matches).
-    static std::string faceOf(const std::string& code);
+    // The face lookup: the picture name of a code's face control ("" when none matches), a
+    // view of `code`.
+    static std::string_view faceOf(const std::string& code);
     // The timer of card n (2..12) of the deal: Timer10 .. Timer20.
     TimerId cardTimer(int n) const { return m_cardTimers[static_cast<std::size_t>(n - 2)]; }
     bool isCardTimer(TimerId id) const;
