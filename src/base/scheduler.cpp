@@ -11,6 +11,7 @@ TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> h
     t.interval = interval;
     t.enabled = enabled;
     m_bodies.push_back(std::make_unique<Body>(Body{std::move(name), std::move(handler)}));
+    m_armed.resize(m_timing.size());
     if (enabled && interval > 0) rearm(id);
     return id;
 }
@@ -53,8 +54,8 @@ void Scheduler::rearm(TimerId id) {
     t.due = m_clock.steadyMs() + t.interval;
     t.order = ++m_order;
     if (t.armedAt == kNotArmed) {
-        t.armedAt = static_cast<int>(m_armed.size());
-        m_armed.push_back(id);
+        t.armedAt = m_armedCount;
+        m_armed[static_cast<std::size_t>(m_armedCount++)] = id;
     }
     // The timer found next stays the next one unless this one may run and falls due before
     // it (at the same time, this one runs after: it was armed last).
@@ -73,10 +74,9 @@ void Scheduler::disarm(TimerId id) {
     if (id == m_next) m_nextKnown = false;
     // The last of the list takes this one's place: the search compares due times and
     // orders, not places.
-    const TimerId moved = m_armed.back();
+    const TimerId moved = m_armed[static_cast<std::size_t>(--m_armedCount)];
     m_armed[static_cast<std::size_t>(t.armedAt)] = moved;
     m_timing[moved].armedAt = t.armedAt;
-    m_armed.pop_back();
     t.armedAt = kNotArmed;
 }
 
@@ -86,7 +86,8 @@ std::int64_t Scheduler::nextDue() const {
         TimerId best = -1;
         std::int64_t bestDue = kNever;
         std::uint64_t bestOrder = 0;
-        for (TimerId id : m_armed) {
+        for (int i = 0; i < m_armedCount; ++i) {
+            const TimerId id = m_armed[static_cast<std::size_t>(i)];
             const Timing& t = m_timing[id];
             if (!mayRun(t)) continue;
             if (best < 0 || t.due < bestDue || (t.due == bestDue && t.order < bestOrder)) {

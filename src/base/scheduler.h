@@ -91,7 +91,10 @@ class Scheduler {
     const Clock& m_clock;
     std::vector<Timing> m_timing;
     std::vector<std::unique_ptr<Body>> m_bodies;
-    std::vector<TimerId> m_armed;  // the armed timers, few at any time, in no order
+    // The armed timers, few at any time, in no order: the first m_armedCount places of a
+    // list with a place for every timer, so that arming one never has to make room.
+    std::vector<TimerId> m_armed;
+    int m_armedCount = 0;
     std::uint64_t m_order = 0;
     bool m_stepsHeld = false;
     TimerId m_last = -1;

@@ -133,6 +133,7 @@ class GameRun {
         setup.files = &files;
         setup.decorations = false;
         setup.showMoves = false;
+        setup.moneyLabels = false;
         m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
         m_platform.attach(*m_game, m_clock);
     }

@@ -180,42 +180,8 @@ void Game::sayWord(Seat seat) {
         said += text(wordText(sl));
 }
 
-Control& Game::card(Seat seat, int k) {
-    switch (seat) {
-        case 1:
-            return com1[k];
-        case 2:
-            return com2[k];
-        case 3:
-            return com3[k];
-        default:
-            return pc1[k];
-    }
-}
-
 const Control& Game::wordLabel(Seat seat) const {
     return const_cast<Game*>(this)->wordLabel(seat);
-}
-
-const Control& Game::card(Seat seat, int k) const {
-    return const_cast<Game*>(this)->card(seat, k);
-}
-
-Money Game::money(Seat seat) const {
-    return const_cast<Game*>(this)->money(seat);
-}
-
-Money& Game::money(Seat seat) {
-    switch (seat) {
-        case 1:
-            return denc1;
-        case 2:
-            return denc2;
-        case 3:
-            return denc3;
-        default:
-            return denmy;
-    }
 }
 
 Form5& Game::nameEntry() {

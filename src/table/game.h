@@ -41,6 +41,9 @@ struct GameSetup {
     // window (simulations) a flight still takes as long, but the card is placed once, where
     // it lands: the game goes on exactly as it would.
     bool showMoves = true;
+    // The six money labels show the amounts after every step, for a window or a script to
+    // read. Off in simulations, which read none of them: the game goes on exactly as it would.
+    bool moneyLabels = true;
     // Where the options and records files are kept; none: the files of `directory` on the disk.
     FileStore* files = nullptr;
     // Where the sounds are looked for when the game's directory has none of them (the
@@ -278,11 +281,15 @@ class Game : public WindowModel {
     // The seat's word label says the word of `sl`.
     void sayWord(Seat seat);
     // The card control k (1..3) of a seat.
-    Control& card(Seat seat, int k);
-    const Control& card(Seat seat, int k) const;
+    Control& card(Seat seat, int k) {
+        return seat == 1 ? com1[k] : seat == 2 ? com2[k] : seat == 3 ? com3[k] : pc1[k];
+    }
+    const Control& card(Seat seat, int k) const { return const_cast<Game*>(this)->card(seat, k); }
     // A seat's money field.
-    Money& money(Seat seat);
-    Money money(Seat seat) const;
+    Money& money(Seat seat) {
+        return seat == 1 ? denc1 : seat == 2 ? denc2 : seat == 3 ? denc3 : denmy;
+    }
+    Money money(Seat seat) const { return const_cast<Game*>(this)->money(seat); }
     // Dollars the money display tick has added so far by raising negative money to 0 (a
     // simulation's books account for them).
     std::int64_t moneyCreated() const { return m_moneyCreated; }
