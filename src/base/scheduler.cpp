@@ -107,7 +107,11 @@ bool Scheduler::dispatchOne(std::int64_t now) {
     const TimerId best = m_next;
     if (best < 0) return false;
     // Armed again for its next period before it runs; the handler may stop or re-arm it.
-    rearm(best);
+    // (What rearm() does for the armed timer found next.)
+    Timing& t = m_timing[best];
+    t.due = m_clock.steadyMs() + t.interval;
+    t.order = ++m_order;
+    m_nextKnown = false;
     m_last = best;
     m_bodies[best]->handler();
     m_last = best;  // a modal loop inside the handler may have dispatched others
