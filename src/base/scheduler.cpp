@@ -82,19 +82,21 @@ void Scheduler::disarm(TimerId id) {
 
 std::int64_t Scheduler::nextDue() const {
     if (!m_nextKnown) {
-        // The earliest timer that may run; at equal due times the one armed first.
+        // The earliest timer that may run; at equal due times the one armed first. Which
+        // timer wins is hard to foresee, so the choice is written without branches: the
+        // processor need not guess it.
         TimerId best = -1;
         std::int64_t bestDue = kNever;
         std::uint64_t bestOrder = 0;
         for (int i = 0; i < m_armedCount; ++i) {
             const TimerId id = m_armed[static_cast<std::size_t>(i)];
             const Timing& t = m_timing[id];
-            if (!mayRun(t)) continue;
-            if (best < 0 || t.due < bestDue || (t.due == bestDue && t.order < bestOrder)) {
-                best = id;
-                bestDue = t.due;
-                bestOrder = t.order;
-            }
+            const bool before =
+                best < 0 || t.due < bestDue || (t.due == bestDue && t.order < bestOrder);
+            const bool better = mayRun(t) && before;
+            best = better ? id : best;
+            bestDue = better ? t.due : bestDue;
+            bestOrder = better ? t.order : bestOrder;
         }
         m_next = best;
         m_nextKnown = true;

@@ -97,6 +97,13 @@ class SimPlatform final : public Platform {
     VirtualClock* m_clock = nullptr;
 };
 
+// What a simulated game tells the parts beside it: nothing, and no sound is asked for, as the
+// platform of a simulation has none to play.
+class SimObserver final : public TableObserver {
+  public:
+    bool soundOn() const override { return false; }
+};
+
 // The table as a step left it, for the checks after the next step.
 struct Snapshot {
     std::array<Money, 4> money{};
@@ -136,6 +143,7 @@ class GameRun {
         setup.moneyLabels = false;
         m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
         m_platform.attach(*m_game, m_clock);
+        m_game->setObserver(&m_observer);
     }
 
     GameResult play() {
@@ -338,6 +346,7 @@ class GameRun {
     Random m_policyRandom;
     UserPolicy m_user;
     SimPlatform m_platform;
+    SimObserver m_observer;  // outlives the game, which is destroyed first
     std::unique_ptr<Game> m_game;
     GameResult m_result;
     Hash m_hash;
