@@ -24,6 +24,7 @@
 #include "base/timing.h"
 #include "qt_app.h"
 #include "table/table_layout.h"
+#include "table_fixture.h"
 #include "windows/art/pictures.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
@@ -33,17 +34,8 @@
 namespace trimba {
 namespace {
 
-// The table on a virtual clock, in a directory of its own, without the decorations' timers.
-struct Table {
-    Table() : app(clock, random, GameSetup{dir.path().toStdString(), false}) {
-        app.window().show();
-        app.window().refresh();
-        // Shortcuts and accelerators reach the active window only.
-        QApplication::setActiveWindow(&app.window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&app.window()));
-    }
-    Game& game() { return app.game(); }
-    TableWindow& window() { return app.window(); }
+// The shown table, with what these tests do to it.
+struct Table : testing::TableFixture {
     QString text(const std::string& label) {
         return static_cast<QLabel*>(window().widgetOf(label))->text();
     }
@@ -69,12 +61,6 @@ struct Table {
         });
         poll->start(5);
     }
-
-    QApplication& qt = testing::qtApp();
-    QTemporaryDir dir;
-    VirtualClock clock;
-    Random random{1};
-    TableApp app;
 };
 
 QAbstractButton* buttonCaptioned(QWidget* box, const QString& caption) {
