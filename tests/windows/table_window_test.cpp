@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +194,14 @@ TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {
     QStringList captions;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Table::whenModalOpens([&](QWidget* modal) {
+        // Answered No on every way out, a failed check's included: a failure never waits.
+        const auto answer = qScopeGuard([modal] {
+            QAbstractButton* no = buttonCaptioned(modal, QStringLiteral("Нет"));
+            if (no != nullptr)
+                no->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+        });
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         text = box->text();
@@ -204,7 +214,6 @@ TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {
         t.app.driver().reschedule();
         QTRY_COMPARE_WITH_TIMEOUT(t.text("l_timer"), QStringLiteral("00:00:05"), 2000);
         seenClock = t.text("l_timer");
-        buttonCaptioned(box, QStringLiteral("Нет"))->click();
     });
     QTest::keyClick(&t.window(), Qt::Key_F2);
     EXPECT_EQ(text, QStringLiteral("Вы хотите начать новую игру?"));
