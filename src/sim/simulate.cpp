@@ -172,8 +172,9 @@ class GameRun {
             // turn; the next step's checks would see it if they did.
             const Role role = roleOf(id);
             if (role == Role::Untouched) continue;
-            check(id, role);
             mayAct = true;
+            if (role == Role::TurnTick) continue;
+            check(id, role);
             if (m_result.deals > kMaxDeals)
                 fail("the game did not end within " + std::to_string(kMaxDeals) + " deals");
         }
@@ -191,7 +192,11 @@ class GameRun {
     // comparisons of numbers.
     enum class Role : std::uint8_t {
         Other,
-        Untouched,  // a step that changes nothing that is checked: not checked
+        Untouched,  // changes nothing that is checked: not checked
+        // The turn controller's tick gives the turn on: it moves no money, puts no seat out
+        // of the deal and ends no turn, so what the checks would see the next step's checks
+        // see as well. Not checked.
+        TurnTick,
         Deal,
         Gather,
         DealCard,
@@ -215,6 +220,7 @@ class GameRun {
         give(g.Timer4, Role::Prepare);
         for (TimerId turn : {g.Timer6, g.Timer7, g.Timer8})
             give(turn, Role::Turn);
+        give(g.Timer5, Role::TurnTick);
         give(g.flightMove, Role::Untouched);
         give(g.Timer28, Role::Untouched);
     }
