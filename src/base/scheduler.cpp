@@ -29,26 +29,6 @@ TimerId Scheduler::find(const std::string& name) const {
     return -1;
 }
 
-void Scheduler::setInterval(TimerId id, int ms) {
-    Timing& t = m_timing[id];
-    if (!t.alive) return;
-    t.interval = ms;
-    if (t.enabled && ms > 0)
-        rearm(id);
-    else
-        disarm(id);
-}
-
-void Scheduler::setEnabled(TimerId id, bool enabled) {
-    Timing& t = m_timing[id];
-    if (!t.alive || t.enabled == enabled) return;
-    t.enabled = enabled;
-    if (enabled && t.interval > 0)
-        rearm(id);
-    else
-        disarm(id);
-}
-
 void Scheduler::rearm(TimerId id) {
     Timing& t = m_timing[id];
     t.due = m_clock.steadyMs() + t.interval;

@@ -104,4 +104,25 @@ class Scheduler {
     mutable bool m_nextKnown = false;
 };
 
+// Defined here, where every step can inline them: the steps call them most of all.
+inline void Scheduler::setInterval(TimerId id, int ms) {
+    Timing& t = m_timing[id];
+    if (!t.alive) return;
+    t.interval = ms;
+    if (t.enabled && ms > 0)
+        rearm(id);
+    else
+        disarm(id);
+}
+
+inline void Scheduler::setEnabled(TimerId id, bool enabled) {
+    Timing& t = m_timing[id];
+    if (!t.alive || t.enabled == enabled) return;
+    t.enabled = enabled;
+    if (enabled && t.interval > 0)
+        rearm(id);
+    else
+        disarm(id);
+}
+
 }  // namespace trimba

@@ -53,6 +53,11 @@ struct Hash {
     std::uint64_t value = 0xCBF29CE484222325ull;
     void add(std::int64_t x) {
         auto bits = static_cast<std::uint64_t>(x);
+        if (bits < 0x100) {
+            // One byte (a card's letter, most amounts and points) and seven zero bytes.
+            value = (value ^ bits) * kFnvPowers[8];
+            return;
+        }
         int rounds = 0;
         while (bits != 0) {
             value ^= bits & 0xFF;
