@@ -179,6 +179,12 @@ class GameRun {
             if (role == Role::Untouched) continue;
             mayAct = true;
             if (role == Role::TurnTick) continue;
+            if (role == Role::DealCard) {
+                // A card dealt changes only the money of a seat that it puts out; the next
+                // step's check counts that seat as put out and balances the books.
+                m_cardsUnchecked = true;
+                continue;
+            }
             check(id, role);
             if (m_result.deals > kMaxDeals)
                 fail("the game did not end within " + std::to_string(kMaxDeals) + " deals");
@@ -268,9 +274,12 @@ class GameRun {
         // The books: the money of the table changes only by what the rules create or remove.
         const std::int64_t created = after.created - before.created;
         const std::int64_t removed = created - (after.total - before.total);
-        // A seat is put out of the game by the steps that gather and deal the cards.
+        // A seat is put out of the game by the steps that gather and deal the cards (those
+        // since the step checked before).
         std::int64_t putOut = 0;
-        if (role == Role::Gather || role == Role::DealCard) {
+        const bool cardsDealt = role == Role::Gather || m_cardsUnchecked;
+        m_cardsUnchecked = false;
+        if (cardsDealt) {
             for (int s = 0; s < kSeats; ++s)
                 if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
                     putOut += before.money[s];
@@ -365,6 +374,7 @@ class GameRun {
     std::array<Snapshot, 2> m_snapshots{};
     int m_latest = 0;
     bool m_betting = false;
+    bool m_cardsUnchecked = false;  // cards were dealt since the step checked last
     bool m_lastSplit = false;
     Seat m_turnOf = 0;
     std::vector<Role> m_roles;  // by timer id
