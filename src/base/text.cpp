@@ -3,6 +3,10 @@
 
 namespace trimba {
 
+void assignText(std::string& out, std::string_view text) {
+    out.assign(text);
+}
+
 namespace {
 
 std::size_t sequenceLength(unsigned char lead) {

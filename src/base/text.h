@@ -7,12 +7,16 @@
 
 namespace trimba {
 
+// out = text, out of line: inlined into overwrite(), GCC 12 mistakes the library's assignment
+// for an overlapping copy (a false -Wrestrict warning).
+void assignText(std::string& out, std::string_view text);
+
 // Writes `text` over `out`: a card's code or a picture's name, rewritten every deal. A text
 // as long as the one it replaces is copied over in place, which is much cheaper than the
 // general assignment.
 inline void overwrite(std::string& out, std::string_view text) {
     if (out.size() != text.size()) {
-        out.assign(text);
+        assignText(out, text);
         return;
     }
     for (std::size_t i = 0; i < text.size(); ++i)

@@ -161,7 +161,10 @@ class Game : public WindowModel {
     const Flight& flight() const { return m_flight; }
     // The face lookup: the picture name of a code's face control ("" when none matches), a
     // view of `code`.
-    static std::string_view faceOf(const std::string& code);
+    static std::string_view faceOf(const std::string& code) {
+        // Every face control shows its own code as its picture.
+        return isCardCode(code) ? std::string_view(code) : std::string_view();
+    }
     // The timer of card n (2..12) of the deal: Timer10 .. Timer20.
     TimerId cardTimer(int n) const { return m_cardTimers[static_cast<std::size_t>(n - 2)]; }
     bool isCardTimer(TimerId id) const;

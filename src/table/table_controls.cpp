@@ -194,9 +194,4 @@ void Game::layOutControls() {
     put("ывпаы", aboutMenu, makeMenu(TRIMBA_TEXT("Table", "О программе ...")));
 }
 
-std::string_view Game::faceOf(const std::string& code) {
-    // Every face control shows its own code as its picture.
-    return isCardCode(code) ? std::string_view(code) : std::string_view();
-}
-
 }  // namespace trimba
