@@ -128,17 +128,17 @@ int pointsByRules(const Hand& h) {
 // A letter's place among the suits k, b, p, c or the ranks a, 0, j, q, k; -1 for any other.
 // Looked up in a table: the letters of a deal are any of them, so a search would have to guess.
 struct LetterPlaces {
-    std::array<std::int8_t, 256> suit{};
-    std::array<std::int8_t, 256> rank{};
+    std::array<int, 256> suit{};
+    std::array<int, 256> rank{};
     constexpr LetterPlaces() {
         suit.fill(-1);
         rank.fill(-1);
         constexpr char kSuits[] = {'k', 'b', 'p', 'c'};
         constexpr char kRanks[] = {'a', '0', 'j', 'q', 'k'};
         for (int s = 0; s < 4; ++s)
-            suit[static_cast<unsigned char>(kSuits[s])] = static_cast<std::int8_t>(s);
+            suit[static_cast<unsigned char>(kSuits[s])] = s;
         for (int r = 0; r < 5; ++r)
-            rank[static_cast<unsigned char>(kRanks[r])] = static_cast<std::int8_t>(r);
+            rank[static_cast<unsigned char>(kRanks[r])] = r;
     }
 };
 constexpr LetterPlaces kLetterPlaces;
