@@ -370,7 +370,8 @@ void TableWindow::refresh() {
         m_additions->refresh();
         moved += m_additionBindings->refresh();
     }
-    coverStackedCards();
+    // Which card lies under an equal one changes only when a card does.
+    if (m_bindings->takeMovableChange()) coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.
