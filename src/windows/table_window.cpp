@@ -227,7 +227,7 @@ void TableWindow::buildControls() {
     for (const char* seat : {"com1", "com2", "com3", "pc1"}) {
         for (int k = 1; k <= 3; ++k) {
             const std::string card = std::string(seat) + "(" + std::to_string(k) + ")";
-            m_cards.insert(b.picture(s, card));
+            m_cards.push_back(b.picture(s, card));
             b.raiseWhenMoved(card);
         }
     }
@@ -342,11 +342,10 @@ QWidget* TableWindow::widgetOf(const std::string& name) const {
 void TableWindow::coverStackedCards() {
     // Lowest first, as the surface holds them.
     std::vector<PictureBox*> cards;
-    for (QObject* child : m_surface->children()) {
-        // The surface holds other objects too (a widget's animation): only widgets are cards.
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && m_cards.contains(widget))
-            cards.push_back(static_cast<PictureBox*>(widget));
+    cards.reserve(m_cards.size());
+    for (const QObject* child : m_surface->children()) {
+        const auto card = std::find(m_cards.begin(), m_cards.end(), child);
+        if (card != m_cards.end()) cards.push_back(*card);
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         PictureBox* card = cards[i];
@@ -449,15 +448,23 @@ void TableWindow::bindSpokenNames() {
         return std::make_pair(s.name, s.description);
     });
     // An opponent's word is announced as it is said: its label's name changes and an alert
-    // tells the screen reader to read it.
+    // tells the screen reader to read it. The label's own caption, in the language shown, is
+    // looked up once for each language, not at every step.
+    struct OwnCaption {
+        std::optional<Language> language;
+        std::string text;
+    };
     for (Seat seat = 0; seat < kSeats; ++seat) {
         const std::string name = seat == 0 ? "l_wm" : "l_w" + std::to_string(seat);
         m_bindings->watch(
-            [this, seat] {
+            [this, seat, own = std::make_shared<OwnCaption>()] {
                 const Control& label = m_game.wordLabel(seat);
-                return label.visible && label.caption != m_game.text(Game::wordLabelCaption(seat))
-                           ? label.caption
-                           : std::string();
+                if (!label.visible) return std::string();
+                if (own->language != m_game.language()) {
+                    own->language = m_game.language();
+                    own->text = m_game.text(Game::wordLabelCaption(seat));
+                }
+                return label.caption != own->text ? label.caption : std::string();
             },
             [this, name](const std::string& said) {
                 QWidget* label = m_bindings->widget(name);
