@@ -13,8 +13,18 @@ namespace trimba {
 namespace {
 
 // Entries 2..42 of deckOrder: each drawn 1..42, and drawn again while an earlier entry holds
-// that number. Entry 1 was drawn by the upkeep tick.
+// that number. Entry 1 was drawn by the upkeep tick. The odd entries, in their order, are the
+// start positions of the 21 codes: they fill the deck as they are drawn.
 void shuffle(Game& g) {
+    // Every entry is written to the next free place, which only an odd one keeps: no branch
+    // on a coin toss.
+    std::array<std::int16_t, 44> odd{};
+    int fill = 0;
+    auto keepIfOdd = [&odd, &fill](std::int16_t entry) {
+        odd[static_cast<std::size_t>(fill + 1)] = entry;
+        fill += entry & 1;
+    };
+    keepIfOdd(g.deckOrder[1]);
     std::uint64_t used = std::uint64_t{1} << g.deckOrder[1];
     for (int i = 2; i <= 42; ++i) {
         int drawn = g.random().wholeUpTo(42);
@@ -22,18 +32,7 @@ void shuffle(Game& g) {
             drawn = g.random().wholeUpTo(42);
         used |= std::uint64_t{1} << drawn;
         g.deckOrder[i] = static_cast<std::int16_t>(drawn);
-    }
-}
-
-// The odd entries of deckOrder, in their order, are the start positions of the 21 codes.
-void selectOdd(Game& g) {
-    // Every entry is written to the next free place, which only an odd one keeps: no branch
-    // on a coin toss.
-    std::array<std::int16_t, 44> odd{};
-    int fill = 0;
-    for (int i = 1; i <= 42; ++i) {
-        odd[fill + 1] = g.deckOrder[i];
-        fill += g.deckOrder[i] & 1;
+        keepIfOdd(g.deckOrder[i]);
     }
     for (int k = 1; k <= fill && g.deckFill < 21; ++k)
         g.deck[++g.deckFill] = odd[k];
@@ -79,7 +78,6 @@ void Game::Timer1_Timer() {
     m_scheduler.setInterval(Timer1, 0);
     deckFill = 0;
     shuffle(*this);
-    selectOdd(*this);
     CardString.assign(kCardString, kCardStringLength);
     if (m_forcedDeal) {
         forceDeck(*this, *m_forcedDeal);

@@ -83,7 +83,7 @@ void Game::runStep(const std::function<void()>& fn) {
     --m_stepDepth;
 }
 
-void Game::drainPendingCommands() {
+void Game::runPendingCommands() {
     if (m_stepDepth != 0) return;
     while (!m_pendingCommands.empty() && !m_ended && !lastingStepUnderWay()) {
         auto next = std::move(m_pendingCommands.front());

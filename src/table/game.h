@@ -315,8 +315,12 @@ class Game : public WindowModel {
     // Runs one game step or command with the upkeep and display ticks around it.
     void runStep(const std::function<void()>& fn);
     // Runs the commands that waited for the table, once no step and no lasting step is under
-    // way, until one of them begins a lasting step.
-    void drainPendingCommands();
+    // way, until one of them begins a lasting step. Asked after every step, and mostly none
+    // waits: that is found inline.
+    void drainPendingCommands() {
+        if (!m_pendingCommands.empty()) runPendingCommands();
+    }
+    void runPendingCommands();
     // Sends the key F2 to the table: the new-game command runs after the current step.
     void sendF2();
     // A lasting step (a card flight, an opponent's pause) begins or ends: meanwhile no other
