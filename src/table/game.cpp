@@ -135,7 +135,7 @@ void Game::afterStep() {
             *held = 0;
         }
     }
-    showMoney(false);
+    if (m_setup.moneyLabels) showMoney(false);
     // The upkeep tick: a money picture shows while its seat has money.
     Image2[0].visible = denmy > 0;
     Image2[1].visible = denc1 > 0;
