@@ -22,6 +22,16 @@ inline void overwrite(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)
         out[i] = text[i];
 }
+// The same from another string: a text of another length is copied by the string's own
+// assignment, cheaper than the general one.
+inline void overwrite(std::string& out, const std::string& text) {
+    if (out.size() != text.size()) {
+        out = text;
+        return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = text[i];
+}
 
 // The first character of a UTF-8 text (all its bytes); "" for an empty text.
 std::string firstCharacter(const std::string& text);
