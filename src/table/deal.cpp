@@ -20,19 +20,21 @@ void shuffle(Game& g) {
     // on a coin toss.
     std::array<std::int16_t, 44> odd{};
     int fill = 0;
-    auto keepIfOdd = [&odd, &fill](std::int16_t entry) {
-        odd[static_cast<std::size_t>(fill + 1)] = entry;
-        fill += entry & 1;
-    };
-    keepIfOdd(g.deckOrder[1]);
+    odd[1] = g.deckOrder[1];
+    fill += g.deckOrder[1] & 1;
     std::uint64_t used = std::uint64_t{1} << g.deckOrder[1];
-    for (int i = 2; i <= 42; ++i) {
-        int drawn = g.random().wholeUpTo(42);
-        while ((used >> drawn) & 1)
-            drawn = g.random().wholeUpTo(42);
+    // One draw a turn: a drawn number already held is written where the next entry goes and
+    // written over by the next draw. Whether a number is held is a coin toss that gets ever
+    // more likely; counted instead of branched on, it leaves the processor nothing to guess
+    // but the end of the loop.
+    for (int i = 2; i <= 42;) {
+        const int drawn = g.random().wholeUpTo(42);
+        const int fresh = ((used >> drawn) & 1) == 0;
         used |= std::uint64_t{1} << drawn;
-        g.deckOrder[i] = static_cast<std::int16_t>(drawn);
-        keepIfOdd(g.deckOrder[i]);
+        g.deckOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(drawn);
+        odd[static_cast<std::size_t>(fill + 1)] = static_cast<std::int16_t>(drawn);
+        fill += fresh & drawn & 1;
+        i += fresh;
     }
     for (int k = 1; k <= fill && g.deckFill < 21; ++k)
         g.deck[++g.deckFill] = odd[k];
