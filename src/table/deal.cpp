@@ -32,7 +32,7 @@ void shuffle(Game& g) {
         const int fresh = ((used >> drawn) & 1) == 0;
         used |= std::uint64_t{1} << drawn;
         g.deckOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(drawn);
-        odd[static_cast<std::size_t>(fill + 1)] = static_cast<std::int16_t>(drawn);
+        odd[static_cast<std::size_t>(fill) + 1] = static_cast<std::int16_t>(drawn);
         fill += fresh & drawn & 1;
         i += fresh;
     }
