@@ -86,6 +86,12 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
     m_game = &game;
     m_driver = &driver;
+    // The sound library is loaded ahead of the first sound when the game has sound files.
+    std::vector<std::string> sounds;
+    for (const char* name : {"1.dll", "2.dll", "3.dll", "4.dll", "5.dll", "6.dll", "7.dll"})
+        sounds.push_back(game.soundPath(name));
+    m_sound = std::make_unique<SoundPlayer>();
+    m_sound->expect(sounds);
 }
 
 void QtPlatform::beforeNestedLoop() {
@@ -201,7 +207,7 @@ void QtPlatform::closeFinishedModals() {
 
 void QtPlatform::playSound(const std::string& fileName) {
     if (m_quitting || !m_game) return;
-    // The player and its connection to the sound server come with the first sound.
+    // The connection to the sound server comes with the first sound.
     if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
     m_sound->play(m_game->soundPath(fileName));
 }

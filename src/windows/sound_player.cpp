@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/sound_player.h"
 
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -18,6 +19,77 @@ constexpr pa_usec_t kLatencyUs = 40 * PA_USEC_PER_MSEC;
 constexpr auto kStaleAfter = std::chrono::milliseconds(200);
 // After a failed connection (no server), the next sound tries again only after this while.
 constexpr auto kRetryAfter = std::chrono::seconds(1);
+
+// The functions of the PulseAudio client library the player calls. The library is loaded
+// only once the game has a sound file: with the codecs it brings (FLAC, Vorbis, Opus, MP3,
+// through libsndfile) it weighs about 1 MB in every process that loads it.
+#define TRIMBA_PULSE_FUNCTIONS(F)    \
+    F(pa_channel_map_init_extend)    \
+    F(pa_context_connect)            \
+    F(pa_context_disconnect)         \
+    F(pa_context_get_state)          \
+    F(pa_context_new_with_proplist)  \
+    F(pa_context_set_state_callback) \
+    F(pa_context_unref)              \
+    F(pa_mainloop_api_once)          \
+    F(pa_operation_cancel)           \
+    F(pa_operation_unref)            \
+    F(pa_proplist_free)              \
+    F(pa_proplist_new)               \
+    F(pa_proplist_sets)              \
+    F(pa_sample_spec_valid)          \
+    F(pa_stream_connect_playback)    \
+    F(pa_stream_disconnect)          \
+    F(pa_stream_drain)               \
+    F(pa_stream_get_state)           \
+    F(pa_stream_new_with_proplist)   \
+    F(pa_stream_set_state_callback)  \
+    F(pa_stream_set_write_callback)  \
+    F(pa_stream_unref)               \
+    F(pa_stream_write)               \
+    F(pa_threaded_mainloop_free)     \
+    F(pa_threaded_mainloop_get_api)  \
+    F(pa_threaded_mainloop_lock)     \
+    F(pa_threaded_mainloop_new)      \
+    F(pa_threaded_mainloop_set_name) \
+    F(pa_threaded_mainloop_start)    \
+    F(pa_threaded_mainloop_stop)     \
+    F(pa_threaded_mainloop_unlock)   \
+    F(pa_usec_to_bytes)
+
+struct PulseLibrary {
+#define TRIMBA_PULSE_POINTER(name) decltype(&::name) name = nullptr;
+    TRIMBA_PULSE_FUNCTIONS(TRIMBA_PULSE_POINTER)
+#undef TRIMBA_PULSE_POINTER
+};
+
+// The library, loaded on the first call (from any thread); null when it is not there or
+// lacks one of the functions: the game is silent then.
+const PulseLibrary* pulseLibrary() {
+    static const PulseLibrary* const library = []() -> const PulseLibrary* {
+        void* handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return nullptr;
+        static PulseLibrary functions;
+        bool complete = true;
+#define TRIMBA_PULSE_LOAD(name)                                                        \
+    functions.name = reinterpret_cast<decltype(functions.name)>(dlsym(handle, #name)); \
+    complete = complete && functions.name;
+        TRIMBA_PULSE_FUNCTIONS(TRIMBA_PULSE_LOAD)
+#undef TRIMBA_PULSE_LOAD
+        if (!complete) {
+            dlclose(handle);
+            return nullptr;
+        }
+        return &functions;
+    }();
+    return library;
+}
+
+// The library's functions, once pulseLibrary() has found them: only a player that found
+// them plays.
+const PulseLibrary& pulse() {
+    return *pulseLibrary();
+}
 
 pa_sample_format_t sampleFormat(WaveSound::Format format) {
     switch (format) {
@@ -80,23 +152,23 @@ class SoundOutput {
 
 SoundOutput::~SoundOutput() {
     if (!m_loop) return;
-    pa_threaded_mainloop_lock(m_loop);
+    pulse().pa_threaded_mainloop_lock(m_loop);
     m_closing = true;
     stopStream();
     m_sound.reset();
     dropContext();
-    pa_threaded_mainloop_unlock(m_loop);
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
+    pulse().pa_threaded_mainloop_unlock(m_loop);
+    pulse().pa_threaded_mainloop_stop(m_loop);
+    pulse().pa_threaded_mainloop_free(m_loop);
 }
 
 bool SoundOutput::startThread() {
     if (m_loop) return true;
-    m_loop = pa_threaded_mainloop_new();
+    m_loop = pulse().pa_threaded_mainloop_new();
     if (!m_loop) return false;
-    pa_threaded_mainloop_set_name(m_loop, "sound");
-    if (pa_threaded_mainloop_start(m_loop) < 0) {
-        pa_threaded_mainloop_free(m_loop);
+    pulse().pa_threaded_mainloop_set_name(m_loop, "sound");
+    if (pulse().pa_threaded_mainloop_start(m_loop) < 0) {
+        pulse().pa_threaded_mainloop_free(m_loop);
         m_loop = nullptr;
         return false;
     }
@@ -106,14 +178,14 @@ bool SoundOutput::startThread() {
 void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string& name) {
     if (!m_loop && !sound) return;
     if (!startThread()) return;
-    pa_threaded_mainloop_lock(m_loop);
+    pulse().pa_threaded_mainloop_lock(m_loop);
     stopStream();
     m_sound = std::move(sound);
     m_name = name;
     m_askedAt = Clock::now();
     if (m_sound) {
         if (m_context) {
-            const pa_context_state_t state = pa_context_get_state(m_context);
+            const pa_context_state_t state = pulse().pa_context_get_state(m_context);
             if (state == PA_CONTEXT_READY) {
                 startStream();
             } else if (!PA_CONTEXT_IS_GOOD(state)) {
@@ -124,27 +196,28 @@ void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string
         // socket are not for the game's thread to wait on.
         if (!m_context && !m_connecting && (!m_failed || m_askedAt - m_failedAt >= kRetryAfter)) {
             m_connecting = true;
-            pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), connectNow, this);
+            pulse().pa_mainloop_api_once(pulse().pa_threaded_mainloop_get_api(m_loop), connectNow,
+                                         this);
         }
     }
-    pa_threaded_mainloop_unlock(m_loop);
+    pulse().pa_threaded_mainloop_unlock(m_loop);
 }
 
 void SoundOutput::connectNow(pa_mainloop_api* api, void* self) {
     auto* out = static_cast<SoundOutput*>(self);
     if (out->m_closing) return;
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Тримба");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "trimba");
-    out->m_context = pa_context_new_with_proplist(api, nullptr, props);
-    pa_proplist_free(props);
+    pa_proplist* props = pulse().pa_proplist_new();
+    pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Тримба");
+    pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "trimba");
+    out->m_context = pulse().pa_context_new_with_proplist(api, nullptr, props);
+    pulse().pa_proplist_free(props);
     if (!out->m_context) {
         out->connectionFailed();
         return;
     }
-    pa_context_set_state_callback(out->m_context, onContextState, out);
+    pulse().pa_context_set_state_callback(out->m_context, onContextState, out);
     // No server is started for us: without one the game is silent.
-    if (pa_context_connect(out->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (pulse().pa_context_connect(out->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         out->connectionFailed();
 }
 
@@ -159,7 +232,7 @@ void SoundOutput::connectionFailed() {
 void SoundOutput::onContextState(pa_context* context, void* self) {
     auto* out = static_cast<SoundOutput*>(self);
     if (context != out->m_context) return;
-    const pa_context_state_t state = pa_context_get_state(context);
+    const pa_context_state_t state = pulse().pa_context_get_state(context);
     if (state == PA_CONTEXT_READY) {
         out->m_connecting = false;
         out->m_failed = false;
@@ -178,9 +251,9 @@ void SoundOutput::onContextState(pa_context* context, void* self) {
 
 void SoundOutput::dropContext() {
     if (!m_context) return;
-    pa_context_set_state_callback(m_context, nullptr, nullptr);
-    pa_context_disconnect(m_context);
-    pa_context_unref(m_context);
+    pulse().pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pulse().pa_context_disconnect(m_context);
+    pulse().pa_context_unref(m_context);
     m_context = nullptr;
     m_connecting = false;
 }
@@ -190,32 +263,32 @@ void SoundOutput::startStream() {
     pa_sample_spec spec{sampleFormat(sound.format), static_cast<uint32_t>(sound.rate),
                         static_cast<uint8_t>(sound.channels)};
     pa_channel_map map;
-    if (!pa_sample_spec_valid(&spec) ||
-        !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
+    if (!pulse().pa_sample_spec_valid(&spec) ||
+        !pulse().pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
         m_sound.reset();
         return;
     }
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
-    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, m_name.c_str());
-    m_stream = pa_stream_new_with_proplist(m_context, m_name.c_str(), &spec, &map, props);
-    pa_proplist_free(props);
+    pa_proplist* props = pulse().pa_proplist_new();
+    pulse().pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
+    pulse().pa_proplist_sets(props, PA_PROP_MEDIA_NAME, m_name.c_str());
+    m_stream = pulse().pa_stream_new_with_proplist(m_context, m_name.c_str(), &spec, &map, props);
+    pulse().pa_proplist_free(props);
     if (!m_stream) {
         m_sound.reset();
         return;
     }
     m_written = 0;
-    pa_stream_set_state_callback(m_stream, onStreamState, this);
-    pa_stream_set_write_callback(m_stream, onWritable, this);
+    pulse().pa_stream_set_state_callback(m_stream, onStreamState, this);
+    pulse().pa_stream_set_write_callback(m_stream, onWritable, this);
     pa_buffer_attr attr;
     attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kLatencyUs, &spec));
+    attr.tlength = static_cast<uint32_t>(pulse().pa_usec_to_bytes(kLatencyUs, &spec));
     // Playing starts with the first piece the server asks for.
     attr.prebuf = static_cast<uint32_t>(-1);
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
-    if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0) {
+    if (pulse().pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY,
+                                           nullptr, nullptr) < 0) {
         stopStream();
         m_sound.reset();
     }
@@ -223,22 +296,23 @@ void SoundOutput::startStream() {
 
 void SoundOutput::stopStream() {
     if (m_drain) {
-        pa_operation_cancel(m_drain);
-        pa_operation_unref(m_drain);
+        pulse().pa_operation_cancel(m_drain);
+        pulse().pa_operation_unref(m_drain);
         m_drain = nullptr;
     }
     if (!m_stream) return;
-    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))) pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
+    pulse().pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pulse().pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pulse().pa_stream_get_state(m_stream)))
+        pulse().pa_stream_disconnect(m_stream);
+    pulse().pa_stream_unref(m_stream);
     m_stream = nullptr;
 }
 
 void SoundOutput::onStreamState(pa_stream* stream, void* self) {
     auto* out = static_cast<SoundOutput*>(self);
     if (stream != out->m_stream) return;
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+    if (!PA_STREAM_IS_GOOD(pulse().pa_stream_get_state(stream))) {
         out->stopStream();
         out->m_sound.reset();
     }
@@ -249,24 +323,38 @@ void SoundOutput::onWritable(pa_stream* stream, size_t bytes, void* self) {
     if (stream != out->m_stream || !out->m_sound || out->m_drain) return;
     const std::vector<uint8_t>& samples = out->m_sound->samples;
     const size_t count = std::min(bytes, samples.size() - out->m_written);
-    if (count > 0 && pa_stream_write(stream, samples.data() + out->m_written, count, nullptr, 0,
-                                     PA_SEEK_RELATIVE) == 0)
+    if (count > 0 && pulse().pa_stream_write(stream, samples.data() + out->m_written, count,
+                                             nullptr, 0, PA_SEEK_RELATIVE) == 0)
         out->m_written += count;
     // All of it is with the server: once it has played out, the stream is closed.
-    if (out->m_written == samples.size()) out->m_drain = pa_stream_drain(stream, onDrained, out);
+    if (out->m_written == samples.size())
+        out->m_drain = pulse().pa_stream_drain(stream, onDrained, out);
 }
 
 void SoundOutput::onDrained(pa_stream* stream, int, void* self) {
     auto* out = static_cast<SoundOutput*>(self);
     if (stream != out->m_stream) return;
-    pa_operation_unref(out->m_drain);
+    pulse().pa_operation_unref(out->m_drain);
     out->m_drain = nullptr;
     out->stopStream();
     out->m_sound.reset();
 }
 
 SoundPlayer::SoundPlayer() = default;
-SoundPlayer::~SoundPlayer() = default;
+
+SoundPlayer::~SoundPlayer() {
+    if (m_loader.joinable()) m_loader.join();
+}
+
+void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
+    if (m_loader.joinable() || m_output) return;
+    std::error_code error;
+    for (const std::string& path : filePaths) {
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        m_loader = std::thread([] { pulseLibrary(); });
+        return;
+    }
+}
 
 void SoundPlayer::play(const std::string& filePath) {
     namespace fs = std::filesystem;
@@ -286,6 +374,8 @@ void SoundPlayer::play(const std::string& filePath) {
     }
     if (!m_output) {
         if (!sound) return;
+        if (m_loader.joinable()) m_loader.join();
+        if (!pulseLibrary()) return;
         m_output = std::make_unique<SoundOutput>();
     }
     m_output->play(std::move(sound), fs::path(filePath).filename().string());

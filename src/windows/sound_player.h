@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "windows/wave_sound.h"
 
@@ -28,6 +30,11 @@ class SoundPlayer {
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // The files the game may play. When one of them is there, the sound library is loaded
+    // now, on a thread of its own, so that the first sound does not wait for it; without
+    // one it is loaded only if a sound file turns up later.
+    void expect(const std::vector<std::string>& filePaths);
 
     // Starts the sound of that file, stopping the one still playing. Returns at once: the
     // connection to the server and the playing happen on a thread of the player's own.
@@ -45,6 +52,7 @@ class SoundPlayer {
     };
     std::map<std::string, Kept> m_kept;  // by file path, as asked for
     std::unique_ptr<SoundOutput> m_output;
+    std::thread m_loader;  // loads the sound library ahead of the first sound
 };
 
 }  // namespace trimba

@@ -87,6 +87,9 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     m_platform.attach(*m_game, *m_driver);
     m_platform.setRefresh([this] {
         if (m_window) m_window->refresh();
+        // The history window (a text view and its document) is made the first time it opens.
+        if (!m_history && m_window && m_additions->historyWindow().isOpen())
+            m_history = std::make_unique<HistoryView>(m_additions->historyWindow(), m_window.get());
         if (m_history) m_history->refresh();
     });
     // The chance is counted on a thread of its own and shown when it is ready; the table goes
@@ -133,7 +136,6 @@ TableWindow& TableApp::window() {
         m_window = std::make_unique<TableWindow>(*m_game, m_platform);
         m_window->useSettings(&m_settings);
         m_window->attachAdditions(*m_additions);
-        m_history = std::make_unique<HistoryView>(m_additions->historyWindow(), m_window.get());
         m_platform.setParentWindow(m_window.get());
     }
     return *m_window;

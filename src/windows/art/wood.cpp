@@ -28,22 +28,45 @@ double lattice(int x, int y, uint32_t seed) {
     return (h & 0xFFFFFF) / 16777216.0;
 }
 
-// Smooth value noise in [0, 1).
-double noise(double x, double y, uint32_t seed) {
-    const double fx = std::floor(x), fy = std::floor(y);
-    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-    double tx = x - fx, ty = y - fy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const double a = lattice(ix, iy, seed), b = lattice(ix + 1, iy, seed);
-    const double c = lattice(ix, iy + 1, seed), d = lattice(ix + 1, iy + 1, seed);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+// The smooth step of the noise between two lattice points.
+double fade(double t) {
+    return t * t * (3 - 2 * t);
+}
+
+// The noises of the grain, each at its own scale along the board (x) and across it (y): the
+// three octaves of each of three fractal noises, then the fine fibres.
+constexpr int kNoises = 10;
+struct NoiseScale {
+    double x, y;    // the noise's coordinates are (u * x, y * y) before the octave's factor
+    double octave;  // 1, 2 or 4
+    uint32_t seed;  // added to the board's seed
+};
+constexpr NoiseScale kNoiseScales[kNoises] = {
+    {0.0035, 0.012, 1, 0}, {0.0035, 0.012, 2, 1}, {0.0035, 0.012, 4, 2},  // the rings' wave
+    {0.02, 0.08, 1, 5},    {0.02, 0.08, 2, 6},    {0.02, 0.08, 4, 7},     // their ripple
+    {0.006, 0.03, 1, 9},   {0.006, 0.03, 2, 10},  {0.006, 0.03, 4, 11},   // light and mid
+    {0.08, 1.3, 1, 11},                                                   // the fibres
+};
+
+// Where a noise coordinate falls between its lattice points: the lower point and the fade.
+struct Cell {
+    int index;
+    double t;
+};
+
+Cell cellOf(double coordinate) {
+    const double floor = std::floor(coordinate);
+    return {static_cast<int>(floor), fade(coordinate - floor)};
+}
+
+// The coordinate of a noise as the octaves are summed: the fbm's coordinate, times 1, 2 or 4.
+double noiseCoordinate(double scaled, double octave) {
+    return octave == 1 ? scaled : octave * scaled;
 }
 
 // Three octaves of noise, centred on 0 (about -0.5 .. 0.5).
-double fbm(double x, double y, uint32_t seed) {
-    return 0.57 * (noise(x, y, seed) - 0.5) + 0.29 * (noise(2 * x, 2 * y, seed + 1) - 0.5) +
-           0.14 * (noise(4 * x, 4 * y, seed + 2) - 0.5);
+double fbm(double n1, double n2, double n4) {
+    return 0.57 * (n1 - 0.5) + 0.29 * (n2 - 0.5) + 0.14 * (n4 - 0.5);
 }
 
 struct Knot {
@@ -65,48 +88,113 @@ Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-// The colour of the wood at design point (u, v).
-Rgb woodAt(double u, double v) {
-    const int board = std::clamp(static_cast<int>(v / kBoardHeight), 0, kBoards - 1);
-    const double y = v - board * kBoardHeight;
-    const uint32_t seed = 17u + static_cast<uint32_t>(board) * 31u;
+uint8_t channel(double v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+}
 
-    // The growth rings run along the board, waving slowly.
-    double w = (y + board * 37.0) * 0.11 + 2.6 * fbm(u * 0.0035, y * 0.012, seed) +
-               0.35 * fbm(u * 0.02, y * 0.08, seed + 5);
-    double core = 0.0;
-    for (const Knot& k : kKnots[board]) {
-        const double dx = (u - k.x) / 3.2, dy = y - k.y;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        if (d > k.radius * 8) continue;
-        // Rings wrap around the knot and tighten near it.
-        w += 5.0 * std::exp(-d / (k.radius * 1.6));
-        const double e = std::sqrt((u - k.x) * (u - k.x) / 1.8 + dy * dy) / k.radius;
-        core = std::max(core, std::exp(-e * e * 1.4));
-    }
-    const double ring = 0.5 + 0.5 * std::sin(2 * 3.14159265358979 * w);
-    const double late = ring * ring * ring * ring * ring;  // thin dark late-wood lines
+// The columns of the picture: the design coordinate u of each and its cell in every noise.
+struct Columns {
+    std::vector<double> u;
+    std::vector<Cell> cells[kNoises];
+    int lowest[kNoises], highest[kNoises];  // the lattice points the columns reach
+};
 
-    const Rgb light{0xD2, 0xA0, 0x68}, mid{0xB8, 0x84, 0x4E}, dark{0x7E, 0x4E, 0x26},
-        knot{0x55, 0x30, 0x16};
-    Rgb c = mix(light, mid, 0.5 + fbm(u * 0.006, y * 0.03, seed + 9));
-    c = mix(c, dark, 0.55 * late);
-    // Fine fibres along the board.
-    const double fibre = noise(u * 0.08, y * 1.3, seed + 11) - 0.5;
-    const double shade = 1.0 + 0.12 * fibre + 0.04 * (board % 2 ? 1 : -1);
-    c = {c.r * shade, c.g * shade, c.b * shade};
-    c = mix(c, knot, 0.85 * core);
-    // The seams between the boards: a dark groove with a soft shadow on either side.
-    const double edge = std::min(y, kBoardHeight - y);
-    if (edge < 4.0) {
-        const double t = edge < 1.0 ? 0.75 : 0.3 * (4.0 - edge) / 3.0;
-        c = mix(c, Rgb{0x3A, 0x22, 0x10}, t);
+Columns columnsOf(int left, int width, double sx) {
+    Columns c;
+    c.u.resize(width);
+    for (int x = 0; x < width; ++x)
+        c.u[x] = (left + x + 0.5) * sx;
+    for (int k = 0; k < kNoises; ++k) {
+        c.cells[k].resize(width);
+        for (int x = 0; x < width; ++x)
+            c.cells[k][x] =
+                cellOf(noiseCoordinate(c.u[x] * kNoiseScales[k].x, kNoiseScales[k].octave));
+        c.lowest[k] = width > 0 ? c.cells[k].front().index : 0;
+        c.highest[k] = width > 0 ? c.cells[k].back().index + 1 : 0;
     }
     return c;
 }
 
-uint8_t channel(double v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+// A pseudo-random value in [0, 1) for each lattice point of a noise on one row: the row's two
+// lattice lines from the columns' lowest point on, and its fade across them.
+struct RowNoise {
+    std::vector<double> below, above;
+    int lowest = 0;
+    double t = 0;
+
+    double at(const Cell& column) const {
+        const std::size_t i = static_cast<std::size_t>(column.index - lowest);
+        const double a = below[i], b = below[i + 1], c = above[i], d = above[i + 1];
+        const double tx = column.t;
+        return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * t;
+    }
+};
+
+// One row of the wood: the colours of its pixels at the design's row v.
+void woodRow(const Columns& columns, double v, QRgb* line) {
+    const int board = std::clamp(static_cast<int>(v / kBoardHeight), 0, kBoards - 1);
+    const double y = v - board * kBoardHeight;
+    const uint32_t seed = 17u + static_cast<uint32_t>(board) * 31u;
+
+    RowNoise noises[kNoises];
+    for (int k = 0; k < kNoises; ++k) {
+        const NoiseScale& scale = kNoiseScales[k];
+        const Cell row = cellOf(noiseCoordinate(y * scale.y, scale.octave));
+        RowNoise& n = noises[k];
+        n.lowest = columns.lowest[k];
+        n.t = row.t;
+        const int count = columns.highest[k] - columns.lowest[k] + 1;
+        n.below.resize(count);
+        n.above.resize(count);
+        for (int i = 0; i < count; ++i) {
+            n.below[i] = lattice(n.lowest + i, row.index, seed + scale.seed);
+            n.above[i] = lattice(n.lowest + i, row.index + 1, seed + scale.seed);
+        }
+    }
+    // The knots whose reach (eight radii) this row crosses.
+    const Knot* knots[2];
+    int knotCount = 0;
+    for (const Knot& k : kKnots[board])
+        if (std::abs(y - k.y) <= k.radius * 8 + 1) knots[knotCount++] = &k;
+
+    const Rgb light{0xD2, 0xA0, 0x68}, mid{0xB8, 0x84, 0x4E}, dark{0x7E, 0x4E, 0x26},
+        knot{0x55, 0x30, 0x16};
+    const double across = (y + board * 37.0) * 0.11;
+    const double shadeOfBoard = 0.04 * (board % 2 ? 1 : -1);
+    // The seams between the boards: a dark groove with a soft shadow on either side.
+    const double edge = std::min(y, kBoardHeight - y);
+    const double seam = edge < 1.0 ? 0.75 : 0.3 * (4.0 - edge) / 3.0;
+    const int width = static_cast<int>(columns.u.size());
+    for (int x = 0; x < width; ++x) {
+        const double u = columns.u[x];
+        auto noise = [&](int k) { return noises[k].at(columns.cells[k][x]); };
+        // The growth rings run along the board, waving slowly.
+        double w = across + 2.6 * fbm(noise(0), noise(1), noise(2)) +
+                   0.35 * fbm(noise(3), noise(4), noise(5));
+        double core = 0.0;
+        for (int j = 0; j < knotCount; ++j) {
+            const Knot& k = *knots[j];
+            const double dx = (u - k.x) / 3.2, dy = y - k.y;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > k.radius * 8) continue;
+            // Rings wrap around the knot and tighten near it.
+            w += 5.0 * std::exp(-d / (k.radius * 1.6));
+            const double e = std::sqrt((u - k.x) * (u - k.x) / 1.8 + dy * dy) / k.radius;
+            core = std::max(core, std::exp(-e * e * 1.4));
+        }
+        const double ring = 0.5 + 0.5 * std::sin(2 * 3.14159265358979 * w);
+        const double late = ring * ring * ring * ring * ring;  // thin dark late-wood lines
+
+        Rgb c = mix(light, mid, 0.5 + fbm(noise(6), noise(7), noise(8)));
+        c = mix(c, dark, 0.55 * late);
+        // Fine fibres along the board.
+        const double fibre = noise(9) - 0.5;
+        const double shade = 1.0 + 0.12 * fibre + shadeOfBoard;
+        c = {c.r * shade, c.g * shade, c.b * shade};
+        c = mix(c, knot, 0.85 * core);
+        if (edge < 4.0) c = mix(c, Rgb{0x3A, 0x22, 0x10}, seam);
+        line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));
+    }
 }
 
 }  // namespace
@@ -118,20 +206,16 @@ QImage woodImage(QSize deviceSize, QSizeF logicalSize, QRect devicePart) {
     QImage image(part.size(), QImage::Format_RGB32);
     if (image.isNull()) return {};
     const double sx = kDesignWidth / deviceSize.width(), sy = kDesignHeight / deviceSize.height();
-    const int height = part.height(), width = part.width();
-    const int left = part.left(), top = part.top();
+    const int height = part.height();
+    const int top = part.top();
     uchar* const bits = image.bits();  // detached here, once, before the workers start
     const qsizetype stride = image.bytesPerLine();
+    // What depends on the column alone is worked out once for every row.
+    const Columns columns = columnsOf(part.left(), part.width(), sx);
     // Every pixel depends on its position alone, so bands of rows are computed side by side.
     auto rows = [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            const double v = (top + y + 0.5) * sy;
-            for (int x = 0; x < width; ++x) {
-                const Rgb c = woodAt((left + x + 0.5) * sx, v);
-                line[x] = qRgb(channel(c.r), channel(c.g), channel(c.b));
-            }
-        }
+        for (int y = first; y < last; ++y)
+            woodRow(columns, (top + y + 0.5) * sy, reinterpret_cast<QRgb*>(bits + y * stride));
     };
     const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     const int band = (height + workers - 1) / workers;
