@@ -58,6 +58,8 @@ constexpr auto kRetryAfter = std::chrono::seconds(1);
     F(pa_usec_to_bytes)
 
 struct PulseLibrary {
+// The name is a declarator here: it cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define TRIMBA_PULSE_POINTER(name) decltype(&::name) name = nullptr;
     TRIMBA_PULSE_FUNCTIONS(TRIMBA_PULSE_POINTER)
 #undef TRIMBA_PULSE_POINTER

@@ -373,10 +373,8 @@ void TableWindow::refresh() {
     if (m_bindings->takeMovableChange()) coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
-    // Each move of a flying card is painted before the next: the game's timers dispatch one
-    // step a wake-up, and the paint Qt posts comes before the next timer. One rectangle over
-    // the card's old and new place, in the same paint as the rest of the step's changes.
-    if (!moved.isEmpty() && isVisible()) m_surface->update(moved);
+    // The moves of a flying card are painted as they happen, not gathered into one.
+    if (!moved.isEmpty() && isVisible()) m_surface->repaint(moved);
 }
 
 void TableWindow::forward(const std::function<void()>& fn) {

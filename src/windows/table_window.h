@@ -30,7 +30,7 @@ class TableWindow : public QMainWindow {
     ~TableWindow() override;
 
     // Brings every widget, the menu and the table's surface to the model's state. Only what
-    // changed since the last call is touched; a moved card is painted before the next step.
+    // changed since the last call is touched; a moved card is painted at once.
     void refresh();
     // Runs something on the game (a click, a key, a command), then brings every window and
     // the timers up to date.

@@ -524,8 +524,13 @@ void Bindings::showWidget(const Bound& b, QRegion& moved) {
     if (b.fresh || c.visible != shown.visible) w->setVisible(c.visible);
     if (m_spoken && (captionChanged || c.picture != shown.picture)) {
         const auto [name, description] = m_spoken(b.name);
-        w->setAccessibleName(QString::fromStdString(name));
-        w->setAccessibleDescription(QString::fromStdString(description));
+        // Each change is announced to the accessibility layer, which looks the widget up: a
+        // name that stays as it was (the icon's next frame) is not set again.
+        const QString spokenName = QString::fromStdString(name);
+        const QString spokenDescription = QString::fromStdString(description);
+        if (spokenName != w->accessibleName()) w->setAccessibleName(spokenName);
+        if (spokenDescription != w->accessibleDescription())
+            w->setAccessibleDescription(spokenDescription);
     }
 }
 
