@@ -51,19 +51,23 @@ namespace {
 using trimba::measure::msSinceLaunch;
 using trimba::measure::residentKb;
 
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
 double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
 // Times the process's threads, or its main thread alone, gave up the processor: each is a
-// wake-up once the thread runs again.
-long switches(int who) {
+// wake-up once the thread runs again. `involuntary` counts only the times it was put aside
+// while it could have run on.
+long switches(int who, bool involuntary = false) {
     rusage u{};
     getrusage(who, &u);
-    return u.ru_nvcsw + u.ru_nivcsw;
+    return involuntary ? u.ru_nivcsw : u.ru_nvcsw + u.ru_nivcsw;
 }
 
 double nowSeconds() {
@@ -116,16 +120,26 @@ class SplashWatch : public QObject {
     bool m_done = false;
 };
 
-// The positions (pixels, in the table) at which each card was painted.
+const char* const kSeatNames[] = {"pc1", "com1", "com2", "com3"};
+
+std::string cardName(int seat, int k) {
+    return std::string(kSeatNames[seat]) + "(" + std::to_string(k) + ")";
+}
+
+// The positions (pixels, in the table) at which each card was painted. It watches the twelve
+// cards' widgets only, so that the measuring adds next to nothing to the other events.
 class CardPaints : public QObject {
   public:
+    void watch(trimba::TableWindow& window) {
+        for (int seat = 0; seat < trimba::kSeats; ++seat)
+            for (int k = 1; k <= 3; ++k)
+                if (QWidget* card = window.widgetOf(cardName(seat, k)))
+                    card->installEventFilter(this);
+    }
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            if (auto* w = qobject_cast<QWidget*>(object)) {
-                const std::string name = w->objectName().toStdString();
-                if (name.rfind("pc1(", 0) == 0 || name.rfind("com", 0) == 0)
-                    m_painted[name].insert({w->x(), w->y()});
-            }
+            if (auto* w = qobject_cast<QWidget*>(object))
+                m_painted[w->objectName().toStdString()].insert({w->x(), w->y()});
         }
         return false;
     }
@@ -172,10 +186,9 @@ void measureDeal(trimba::TableApp& table, CardPaints& paints) {
         const double cpu = cpuSeconds() - state->cpu0, wall = nowSeconds() - state->wall0;
         poll->stop();
         int moves = 0, missing = 0;
-        const char* seats[] = {"pc1", "com1", "com2", "com3"};
         for (int seat = 0; seat < trimba::kSeats; ++seat) {
             for (int k = 1; k <= 3; ++k) {
-                const std::string name = std::string(seats[seat]) + "(" + std::to_string(k) + ")";
+                const std::string name = cardName(seat, k);
                 const trimba::CardPlace place = trimba::cardPlace(seat, k);
                 const auto& painted = paints.of(name);
                 for (const auto& at : flightPath(place.left, place.top, place.diagonal, g.xx)) {
@@ -205,7 +218,6 @@ int main(int argc, char* argv[]) {
     SplashWatch watch;
     if (mode == "startup") app.installEventFilter(&watch);
     CardPaints paints;
-    if (mode == "deal") app.installEventFilter(&paints);
     trimba::installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
@@ -244,18 +256,24 @@ int main(int argc, char* argv[]) {
             }
             const double cpu0 = cpuSeconds(), wall0 = nowSeconds();
             const long all0 = switches(RUSAGE_SELF), main0 = switches(RUSAGE_THREAD);
-            QTimer::singleShot(static_cast<int>(seconds * 1000), [&, cpu0, wall0, all0, main0] {
-                const double cpu = cpuSeconds() - cpu0, wall = nowSeconds() - wall0;
-                const long all = switches(RUSAGE_SELF) - all0;
-                const long main = switches(RUSAGE_THREAD) - main0;
-                std::printf("cpu_percent %.2f\n", 100.0 * cpu / wall);
-                std::printf("wakeups_main %ld\nwakeups_all %ld\n", main, all);
-                std::printf("rss_kb %ld\n", residentKb());
-                std::fflush(stdout);
-                QApplication::exit(0);
-            });
+            const long put0 = switches(RUSAGE_THREAD, true);
+            QTimer::singleShot(
+                static_cast<int>(seconds * 1000), [&, cpu0, wall0, all0, main0, put0] {
+                    const double cpu = cpuSeconds() - cpu0, wall = nowSeconds() - wall0;
+                    const long all = switches(RUSAGE_SELF) - all0;
+                    const long main = switches(RUSAGE_THREAD) - main0;
+                    const long put = switches(RUSAGE_THREAD, true) - put0;
+                    std::printf("cpu_percent %.2f\n", 100.0 * cpu / wall);
+                    std::printf("wakeups_main %ld\nwakeups_all %ld\n", main, all);
+                    std::printf("put_aside_main %ld\n", put);
+                    std::printf("rss_kb %ld\n", residentKb());
+                    std::fflush(stdout);
+                    QApplication::exit(0);
+                });
         });
     } else if (mode == "deal") {
+        // The table window is built while the splash is up, long before the first flight.
+        QTimer::singleShot(0, [&table, &paints] { paints.watch(table.window()); });
         measureDeal(table, paints);
     } else if (mode == "exit" && argc > 2) {
         const bool byMenu = std::string(argv[2]) == "menu";

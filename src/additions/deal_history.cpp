@@ -88,9 +88,9 @@ void DealHistory::dealt(const std::array<CardCode, 3>& userCards, int userPoints
     m_deals.push_back(std::move(deal));
 }
 
-void DealHistory::spoke(Seat seat, const std::string& text, Money paid) {
+void DealHistory::spoke(Seat seat, std::string_view text, Money paid) {
     if (DealRecord* deal = current(); deal && !deal->opened)
-        deal->events.push_back({seat, text, paid});
+        deal->events.push_back({seat, std::string(text), paid});
 }
 
 void DealHistory::opened(const std::array<std::array<CardCode, 3>, kSeats>& cards, Money pot,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/language.h"
@@ -47,7 +48,7 @@ class DealHistory {
     // A deal was dealt: the user's cards and points, and who paid the ante of `ante`.
     void dealt(const std::array<CardCode, 3>& userCards, int userPoints,
                const std::array<bool, kSeats>& antePaid, Money ante);
-    void spoke(Seat seat, const std::string& text, Money paid);
+    void spoke(Seat seat, std::string_view text, Money paid);
     // The cards were opened: every seat's cards (their points follow), the pot and the
     // scores that decided the showdown.
     void opened(const std::array<std::array<CardCode, 3>, kSeats>& cards, Money pot,

@@ -296,7 +296,7 @@ void TableAdditions::dealt(const std::array<bool, kSeats>& antePaid) {
     historyChanged();
 }
 
-void TableAdditions::spoke(Seat seat, int word, const std::string& text, Money paid) {
+void TableAdditions::spoke(Seat seat, int word, std::string_view text, Money paid) {
     (void)word;
     m_history.spoke(seat, text, paid);
     historyChanged();

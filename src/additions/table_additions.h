@@ -117,7 +117,7 @@ class TableAdditions final : public TableObserver {
     void gameBegins() override;
     void dealPrepared() override;
     void dealt(const std::array<bool, kSeats>& antePaid) override;
-    void spoke(Seat seat, int word, const std::string& text, Money paid) override;
+    void spoke(Seat seat, int word, std::string_view text, Money paid) override;
     void showdownOpened(const ShowdownOutcome& outcome) override;
     void potPaid(const ShowdownOutcome& outcome, Money pot, Money share) override;
     void gameOver(bool won, const std::string& elapsed) override;

@@ -44,19 +44,22 @@ WallTime SystemClock::wallNow() const {
 
 WallTime VirtualClock::wallNow() const {
     using namespace std::chrono;
-    const sys_days startDay = year{m_start.year} / month{static_cast<unsigned>(m_start.month)} /
-                              day{static_cast<unsigned>(m_start.day)};
     const std::int64_t startMs =
         ((m_start.hour * 60 + m_start.minute) * 60 + m_start.second) * 1000LL + m_start.millisecond;
     const std::int64_t total = startMs + m_now;
     const std::int64_t dayMs = 86400000LL;
-    const sys_days today = startDay + days{total / dayMs};
+    const std::int64_t dayIndex = total / dayMs;
+    if (dayIndex != m_dateDay) {
+        const sys_days startDay = year{m_start.year} / month{static_cast<unsigned>(m_start.month)} /
+                                  day{static_cast<unsigned>(m_start.day)};
+        const year_month_day ymd{startDay + days{dayIndex}};
+        m_date.year = static_cast<int>(ymd.year());
+        m_date.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+        m_date.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+        m_dateDay = dayIndex;
+    }
     const std::int64_t inDay = total % dayMs;
-    const year_month_day ymd{today};
-    WallTime t;
-    t.year = static_cast<int>(ymd.year());
-    t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    WallTime t = m_date;
     t.hour = static_cast<int>(inDay / 3600000);
     t.minute = static_cast<int>(inDay / 60000 % 60);
     t.second = static_cast<int>(inDay / 1000 % 60);

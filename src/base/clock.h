@@ -38,11 +38,18 @@ class VirtualClock final : public Clock {
     void advanceTo(std::int64_t ms) {
         if (ms > m_now) m_now = ms;
     }
-    void setWallStart(const WallTime& start) { m_start = start; }
+    void setWallStart(const WallTime& start) {
+        m_start = start;
+        m_dateDay = -1;
+    }
 
   private:
     WallTime m_start;
     std::int64_t m_now = 0;
+    // The date of the day wallNow() last fell on (days since the start's midnight; -1 none):
+    // the date changes once a day and takes the most of the work to find.
+    mutable std::int64_t m_dateDay = -1;
+    mutable WallTime m_date;
 };
 
 // "hh:mm:ss" of a time of day.

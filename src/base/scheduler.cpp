@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/scheduler.h"
 
-#include <algorithm>
-
 namespace trimba {
 
 TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> handler,
@@ -12,9 +10,8 @@ TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> h
     t.kind = kind;
     t.interval = interval;
     t.enabled = enabled;
-    Body& b = m_bodies.emplace_back();
-    b.name = std::move(name);
-    b.handler = std::move(handler);
+    m_bodies.push_back(std::make_unique<Body>(Body{std::move(name), std::move(handler)}));
+    m_armed.resize(m_timing.size());
     if (enabled && interval > 0) rearm(id);
     return id;
 }
@@ -27,38 +24,18 @@ void Scheduler::remove(TimerId id) {
 
 TimerId Scheduler::find(const std::string& name) const {
     for (std::size_t i = 0; i < m_timing.size(); ++i) {
-        if (m_timing[i].alive && m_bodies[i].name == name) return static_cast<TimerId>(i);
+        if (m_timing[i].alive && m_bodies[i]->name == name) return static_cast<TimerId>(i);
     }
     return -1;
-}
-
-void Scheduler::setInterval(TimerId id, int ms) {
-    Timing& t = m_timing[id];
-    if (!t.alive) return;
-    t.interval = ms;
-    if (t.enabled && ms > 0)
-        rearm(id);
-    else
-        disarm(id);
-}
-
-void Scheduler::setEnabled(TimerId id, bool enabled) {
-    Timing& t = m_timing[id];
-    if (!t.alive || t.enabled == enabled) return;
-    t.enabled = enabled;
-    if (enabled && t.interval > 0)
-        rearm(id);
-    else
-        disarm(id);
 }
 
 void Scheduler::rearm(TimerId id) {
     Timing& t = m_timing[id];
     t.due = m_clock.steadyMs() + t.interval;
     t.order = ++m_order;
-    if (!t.armed) {
-        t.armed = true;
-        m_armed.push_back(id);
+    if (t.armedAt == kNotArmed) {
+        t.armedAt = m_armedCount;
+        m_armed[static_cast<std::size_t>(m_armedCount++)] = id;
     }
     // The timer found next stays the next one unless this one may run and falls due before
     // it (at the same time, this one runs after: it was armed last).
@@ -73,30 +50,33 @@ void Scheduler::rearm(TimerId id) {
 void Scheduler::disarm(TimerId id) {
     Timing& t = m_timing[id];
     t.due = kNever;
-    if (t.armed) {
-        if (id == m_next) m_nextKnown = false;
-        t.armed = false;
-        // The order of the list does not matter: the search compares due times and orders.
-        const auto it = std::find(m_armed.begin(), m_armed.end(), id);
-        *it = m_armed.back();
-        m_armed.pop_back();
-    }
+    if (t.armedAt == kNotArmed) return;
+    if (id == m_next) m_nextKnown = false;
+    // The last of the list takes this one's place: the search compares due times and
+    // orders, not places.
+    const TimerId moved = m_armed[static_cast<std::size_t>(--m_armedCount)];
+    m_armed[static_cast<std::size_t>(t.armedAt)] = moved;
+    m_timing[moved].armedAt = t.armedAt;
+    t.armedAt = kNotArmed;
 }
 
 std::int64_t Scheduler::nextDue() const {
     if (!m_nextKnown) {
-        // The earliest timer that may run; at equal due times the one armed first.
+        // The earliest timer that may run; at equal due times the one armed first. Which
+        // timer wins is hard to foresee, so the choice is written without branches: the
+        // processor need not guess it.
         TimerId best = -1;
         std::int64_t bestDue = kNever;
         std::uint64_t bestOrder = 0;
-        for (TimerId id : m_armed) {
+        for (int i = 0; i < m_armedCount; ++i) {
+            const TimerId id = m_armed[static_cast<std::size_t>(i)];
             const Timing& t = m_timing[id];
-            if (!mayRun(t)) continue;
-            if (best < 0 || t.due < bestDue || (t.due == bestDue && t.order < bestOrder)) {
-                best = id;
-                bestDue = t.due;
-                bestOrder = t.order;
-            }
+            const bool before =
+                best < 0 || t.due < bestDue || (t.due == bestDue && t.order < bestOrder);
+            const bool better = mayRun(t) && before;
+            best = better ? id : best;
+            bestDue = better ? t.due : bestDue;
+            bestOrder = better ? t.order : bestOrder;
         }
         m_next = best;
         m_nextKnown = true;
@@ -109,9 +89,13 @@ bool Scheduler::dispatchOne(std::int64_t now) {
     const TimerId best = m_next;
     if (best < 0) return false;
     // Armed again for its next period before it runs; the handler may stop or re-arm it.
-    rearm(best);
+    // (What rearm() does for the armed timer found next.)
+    Timing& t = m_timing[best];
+    t.due = m_clock.steadyMs() + t.interval;
+    t.order = ++m_order;
+    m_nextKnown = false;
     m_last = best;
-    m_bodies[best].handler();
+    m_bodies[best]->handler();
     m_last = best;  // a modal loop inside the handler may have dispatched others
     return true;
 }

@@ -12,9 +12,9 @@
 // kind Step wait; Free timers (clocks, decorations, the moves of the lasting step) go on.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,9 +45,9 @@ class Scheduler {
     void request(TimerId id) { setInterval(id, 1); }
     int interval(TimerId id) const { return m_timing[id].interval; }
     bool enabled(TimerId id) const { return m_timing[id].enabled; }
-    bool armed(TimerId id) const { return m_timing[id].armed; }
+    bool armed(TimerId id) const { return m_timing[id].armedAt != kNotArmed; }
     std::int64_t dueAt(TimerId id) const { return m_timing[id].due; }
-    const std::string& name(TimerId id) const { return m_bodies[id].name; }
+    const std::string& name(TimerId id) const { return m_bodies[id]->name; }
     // The timer of that name, or -1.
     TimerId find(const std::string& name) const;
 
@@ -65,18 +65,20 @@ class Scheduler {
     TimerId lastDispatched() const { return m_last; }
 
   private:
+    static constexpr int kNotArmed = -1;
     // When a timer runs: kept apart from its handler so that the search for the next timer
     // reads a few small records only.
     struct Timing {
         std::int64_t due = kNever;
         std::uint64_t order = 0;
         int interval = 0;
+        int armedAt = kNotArmed;  // its place in m_armed while armed
         TimerKind kind = TimerKind::Step;
         bool enabled = true;
         bool alive = true;
-        bool armed = false;
     };
-    // What a timer runs.
+    // What a timer runs. Each body has a place of its own, so that a handler never moves
+    // while it runs, even when it adds timers.
     struct Body {
         std::string name;
         std::function<void()> handler;
@@ -88,8 +90,11 @@ class Scheduler {
 
     const Clock& m_clock;
     std::vector<Timing> m_timing;
-    std::deque<Body> m_bodies;     // a deque: handlers never move while one runs
-    std::vector<TimerId> m_armed;  // the armed timers, few at any time
+    std::vector<std::unique_ptr<Body>> m_bodies;
+    // The armed timers, few at any time, in no order: the first m_armedCount places of a
+    // list with a place for every timer, so that arming one never has to make room.
+    std::vector<TimerId> m_armed;
+    int m_armedCount = 0;
     std::uint64_t m_order = 0;
     bool m_stepsHeld = false;
     TimerId m_last = -1;
@@ -98,5 +103,26 @@ class Scheduler {
     mutable TimerId m_next = -1;
     mutable bool m_nextKnown = false;
 };
+
+// Defined here, where every step can inline them: the steps call them most of all.
+inline void Scheduler::setInterval(TimerId id, int ms) {
+    Timing& t = m_timing[id];
+    if (!t.alive) return;
+    t.interval = ms;
+    if (t.enabled && ms > 0)
+        rearm(id);
+    else
+        disarm(id);
+}
+
+inline void Scheduler::setEnabled(TimerId id, bool enabled) {
+    Timing& t = m_timing[id];
+    if (!t.alive || t.enabled == enabled) return;
+    t.enabled = enabled;
+    if (enabled && t.interval > 0)
+        rearm(id);
+    else
+        disarm(id);
+}
 
 }  // namespace trimba

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace trimba {
 
@@ -20,6 +21,12 @@ using CardCode = std::string;
 // The 21 card codes at the odd positions 1, 3, ..., 41 (1-based) of this string.
 inline constexpr const char* kCardString = "kak0kjkqkkbab0bjbqbkhhpap0pjpqpkcac0cjcqck";
 inline constexpr std::size_t kCardStringLength = 42;
+
+// The code at a position (1, 3, ..., 41) of a code string: its two characters, or as many as
+// the string has from there.
+inline std::string_view codeAt(const std::string& cards, int position) {
+    return std::string_view(cards).substr(static_cast<std::size_t>(position - 1), 2);
+}
 
 // True for one of the 21 codes of the deck.
 bool isCardCode(const std::string& code);

@@ -125,19 +125,31 @@ int pointsByRules(const Hand& h) {
     return points;
 }
 
+// A letter's place among the suits k, b, p, c or the ranks a, 0, j, q, k; -1 for any other.
+// Looked up in a table: the letters of a deal are any of them, so a search would have to guess.
+struct LetterPlaces {
+    std::array<std::int8_t, 256> suit{};
+    std::array<std::int8_t, 256> rank{};
+    constexpr LetterPlaces() {
+        suit.fill(-1);
+        rank.fill(-1);
+        constexpr char kSuits[] = {'k', 'b', 'p', 'c'};
+        constexpr char kRanks[] = {'a', '0', 'j', 'q', 'k'};
+        for (int s = 0; s < 4; ++s)
+            suit[static_cast<unsigned char>(kSuits[s])] = static_cast<std::int8_t>(s);
+        for (int r = 0; r < 5; ++r)
+            rank[static_cast<unsigned char>(kRanks[r])] = static_cast<std::int8_t>(r);
+    }
+};
+constexpr LetterPlaces kLetterPlaces;
+
 // The place of a deck card among the 21 (the four suits' ace, ten, jack, queen and king, then
 // the Joker), or -1 for letters that are no card of the deck.
 int cardIndex(char suit, char rank) {
     if (suit == kJoker) return rank == kJoker ? 20 : -1;
-    static constexpr char kSuits[] = {'k', 'b', 'p', 'c'};
-    static constexpr char kRanks[] = {'a', '0', 'j', 'q', 'k'};
-    int s = 0;
-    while (s < 4 && kSuits[s] != suit)
-        ++s;
-    int r = 0;
-    while (r < 5 && kRanks[r] != rank)
-        ++r;
-    return s < 4 && r < 5 ? s * 5 + r : -1;
+    const int s = kLetterPlaces.suit[static_cast<unsigned char>(suit)];
+    const int r = kLetterPlaces.rank[static_cast<unsigned char>(rank)];
+    return s >= 0 && r >= 0 ? s * 5 + r : -1;
 }
 
 // The rules' points of every three deck cards, worked out once: a deal scores four hands.

@@ -68,7 +68,7 @@ void Game::endOfPause() {
     const Seat seat = m_pausedSeat;
     xod = nextSeat(seat);
     Control& label = wordLabel(seat);
-    label.caption = text(wordLabelCaption(seat));
+    writeText(label.caption, wordLabelCaption(seat));
     label.visible = false;
     sl = 0;
     m_scheduler.setEnabled(Timer5, true);

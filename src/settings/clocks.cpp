@@ -27,8 +27,8 @@ void Game::Timer27_Timer() {
 
 // The time since the game began on the steady clock, so a game across midnight counts on.
 void Game::Timer28_Timer() {
-    l_timer.caption = formatElapsed(m_clock.steadyMs() - gameStart);
     tnow = formatElapsed(m_clock.steadyMs() - gameStart);
+    l_timer.caption = tnow;
 }
 
 }  // namespace trimba

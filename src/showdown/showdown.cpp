@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/text.h"
 #include "showdown/showdown_rules.h"
 #include "table/game.h"
 
@@ -26,12 +27,12 @@ void Game::Timer25_Timer() {
         for (Seat s = 0; s < kSeats; ++s) {
             const int position = deck[3 * s + k];
             if (position >= 1 && position + 1 <= static_cast<int>(CardString.size()))
-                handCards[s][k].assign(CardString, position - 1, 2);
+                overwrite(handCards[s][k], codeAt(CardString, position));
         }
         for (Seat s = 0; s < kSeats; ++s) {
-            const std::string face = faceOf(handCards[s][k]);
-            if (!face.empty()) m.picture = face;
-            card(s, k).picture = m.picture;
+            const std::string_view face = faceOf(handCards[s][k]);
+            if (!face.empty()) overwrite(m.picture, face);
+            overwrite(card(s, k).picture, m.picture);
         }
     }
 

@@ -53,6 +53,11 @@ struct Hash {
     std::uint64_t value = 0xCBF29CE484222325ull;
     void add(std::int64_t x) {
         auto bits = static_cast<std::uint64_t>(x);
+        if (bits < 0x100) {
+            // One byte (a card's letter, most amounts and points) and seven zero bytes.
+            value = (value ^ bits) * kFnvPowers[8];
+            return;
+        }
         int rounds = 0;
         while (bits != 0) {
             value ^= bits & 0xFF;
@@ -97,7 +102,14 @@ class SimPlatform final : public Platform {
     VirtualClock* m_clock = nullptr;
 };
 
-// The table as it was before a step, for the checks after it.
+// What a simulated game tells the parts beside it: nothing, and no sound is asked for, as the
+// platform of a simulation has none to play.
+class SimObserver final : public TableObserver {
+  public:
+    bool soundOn() const override { return false; }
+};
+
+// The table as a step left it, for the checks after the next step.
 struct Snapshot {
     std::array<Money, 4> money{};
     Money bank = 0;
@@ -105,18 +117,18 @@ struct Snapshot {
     std::array<int, 4> score{};
     std::int64_t created = 0;
     std::int64_t total = 0;  // the money of the seats and the pot
-    int inDeal = 0;          // the seats still in the deal
 
-    static Snapshot of(const Game& g) {
-        Snapshot s;
-        s.money = {g.denmy, g.denc1, g.denc2, g.denc3};
-        s.bank = g.bank;
-        s.stav = g.stav;
-        s.score = g.score;
-        s.created = g.moneyCreated();
-        s.total = std::int64_t{g.denmy} + g.denc1 + g.denc2 + g.denc3 + g.bank;
-        s.inDeal = (s.score[0] >= 0) + (s.score[1] >= 0) + (s.score[2] >= 0) + (s.score[3] >= 0);
-        return s;
+    void take(const Game& g) {
+        money = {g.denmy, g.denc1, g.denc2, g.denc3};
+        bank = g.bank;
+        stav = g.stav;
+        score = g.score;
+        created = g.moneyCreated();
+        total = std::int64_t{g.denmy} + g.denc1 + g.denc2 + g.denc3 + g.bank;
+    }
+    // The seats still in the deal.
+    int inDeal() const {
+        return (score[0] >= 0) + (score[1] >= 0) + (score[2] >= 0) + (score[3] >= 0);
     }
 };
 
@@ -133,23 +145,25 @@ class GameRun {
         setup.files = &files;
         setup.decorations = false;
         setup.showMoves = false;
+        setup.moneyLabels = false;
         m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
         m_platform.attach(*m_game, m_clock);
+        m_game->setObserver(&m_observer);
     }
 
     GameResult play() {
         Game& g = *m_game;
         learnRoles();
-        m_prev = Snapshot::of(g);
+        m_snapshots[m_latest].take(g);
         g.command([&g] { g.Form_Load(); });
         g.command([&g] { g.Form_Activate(kTableHeightTwips); });
-        check(-1);
+        check(-1, Role::Other);
         Scheduler& scheduler = g.scheduler();
         bool mayAct = true;
         while (!g.ended()) {
             if (mayAct && userButtonsWait(g)) {
                 actForUser(g, m_user, m_policyRandom);
-                check(-1);
+                check(-1, Role::Other);
                 mayAct = false;  // a step runs before the user's seat acts again
                 continue;
             }
@@ -159,11 +173,19 @@ class GameRun {
             m_clock.advanceTo(due);
             scheduler.dispatchOne(due);
             const TimerId id = scheduler.lastDispatched();
-            // A move of a card in flight touches no money and no turn; the next step's checks
-            // would see it if it did.
-            if (id == g.flightMove) continue;
-            check(id);
+            // A move of a card in flight and a tick of the game clock touch no money and no
+            // turn; the next step's checks would see it if they did.
+            const Role role = roleOf(id);
+            if (role == Role::Untouched) continue;
             mayAct = true;
+            if (role == Role::TurnTick) continue;
+            if (role == Role::DealCard) {
+                // A card dealt changes only the money of a seat that it puts out; the next
+                // step's check counts that seat as put out and balances the books.
+                m_cardsUnchecked = true;
+                continue;
+            }
+            check(id, role);
             if (m_result.deals > kMaxDeals)
                 fail("the game did not end within " + std::to_string(kMaxDeals) + " deals");
         }
@@ -179,7 +201,20 @@ class GameRun {
   private:
     // What a timer's step is to the checks: looked up by its id, so that a check costs a few
     // comparisons of numbers.
-    enum class Role : std::uint8_t { Other, Deal, Gather, DealCard, Showdown, Prepare, Turn };
+    enum class Role : std::uint8_t {
+        Other,
+        Untouched,  // changes nothing that is checked: not checked
+        // The turn controller's tick gives the turn on: it moves no money, puts no seat out
+        // of the deal and ends no turn, so what the checks would see the next step's checks
+        // see as well. Not checked.
+        TurnTick,
+        Deal,
+        Gather,
+        DealCard,
+        Showdown,
+        Prepare,
+        Turn
+    };
 
     void learnRoles() {
         const Game& g = *m_game;
@@ -196,6 +231,9 @@ class GameRun {
         give(g.Timer4, Role::Prepare);
         for (TimerId turn : {g.Timer6, g.Timer7, g.Timer8})
             give(turn, Role::Turn);
+        give(g.Timer5, Role::TurnTick);
+        give(g.flightMove, Role::Untouched);
+        give(g.Timer28, Role::Untouched);
     }
 
     Role roleOf(TimerId id) const {
@@ -205,11 +243,12 @@ class GameRun {
 
     // Checks the table after a step (a dispatched timer, or -1 for a command) against the
     // table after the step checked before it.
-    void check(TimerId id) {
+    void check(TimerId id, Role role) {
         Game& g = *m_game;
-        const Snapshot after = Snapshot::of(g);
-        const Snapshot& before = m_prev;
-        const Role role = roleOf(id);
+        const Snapshot& before = m_snapshots[m_latest];
+        m_latest ^= 1;
+        Snapshot& after = m_snapshots[m_latest];
+        after.take(g);
 
         switch (role) {
             case Role::Deal:
@@ -217,9 +256,7 @@ class GameRun {
                 m_betting = true;
                 break;
             case Role::Showdown:
-                if (before.inDeal < 1 || before.inDeal > 2)
-                    fail("a showdown starts with " + std::to_string(before.inDeal) +
-                         " seats in the deal");
+                if (before.inDeal() < 1 || before.inDeal() > 2) failShowdownSeats(before);
                 settleShowdown(before, after);
                 m_betting = false;
                 break;
@@ -237,43 +274,59 @@ class GameRun {
         // The books: the money of the table changes only by what the rules create or remove.
         const std::int64_t created = after.created - before.created;
         const std::int64_t removed = created - (after.total - before.total);
-        // A seat is put out of the game by the steps that gather and deal the cards.
+        // A seat is put out of the game by the steps that gather and deal the cards (those
+        // since the step checked before).
         std::int64_t putOut = 0;
-        if (role == Role::Gather || role == Role::DealCard) {
+        const bool cardsDealt = role == Role::Gather || m_cardsUnchecked;
+        m_cardsUnchecked = false;
+        if (cardsDealt) {
             for (int s = 0; s < kSeats; ++s)
                 if (before.money[s] > 0 && before.money[s] < 10 && after.money[s] == 0)
                     putOut += before.money[s];
         }
         const bool oddDollar = role == Role::Showdown && m_lastSplit && before.bank % 2 != 0;
-        if (removed != putOut + (oddDollar ? 1 : 0)) {
-            std::ostringstream what;
-            what << "the books do not balance: the table held " << before.total << " $, then "
-                 << after.total << " $, " << created << " $ created, " << putOut
-                 << " $ of seats put out, in the step "
-                 << (id >= 0 ? g.scheduler().name(id) : std::string("of a user command"));
-            fail(what.str());
-        }
+        if (removed != putOut + (oddDollar ? 1 : 0)) failBooks(id, before, after, created, putOut);
         m_result.moneyRemoved += removed;
 
-        if (m_betting && g.kolvo != after.inDeal)
-            fail("kolvo is " + std::to_string(g.kolvo) + " while " + std::to_string(after.inDeal) +
-                 " seats are in the deal");
+        if (m_betting && g.kolvo != after.inDeal()) failSeatsInDeal(after);
 
         if (m_turnOf != 0 && !g.lastingStepUnderWay()) {
             const Control& label = g.wordLabel(m_turnOf);
             if (g.sl != 0 || label.visible ||
                 label.caption != Game::wordLabelCaption(m_turnOf).source)
-                fail("after the turn of seat " + std::to_string(m_turnOf) + " sl is " +
-                     std::to_string(g.sl) + " and its word label shows \"" + label.caption + "\"" +
-                     (label.visible ? " (visible)" : ""));
+                failWordLabel(label);
             m_turnOf = 0;
         }
 
-        m_result.maxStake = std::max<std::int64_t>(m_result.maxStake, g.stav);
+        m_result.maxStake = std::max<std::int64_t>(m_result.maxStake, after.stav);
         const Money most =
             std::max({after.money[0], after.money[1], after.money[2], after.money[3]});
         m_result.maxMoney = std::max<std::int64_t>(m_result.maxMoney, most);
-        m_prev = after;
+    }
+
+    // What a broken check says; kept out of the checks, which run after every step.
+    [[noreturn, gnu::cold, gnu::noinline]] void failShowdownSeats(const Snapshot& before) const {
+        fail("a showdown starts with " + std::to_string(before.inDeal()) + " seats in the deal");
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void failBooks(TimerId id, const Snapshot& before,
+                                                          const Snapshot& after,
+                                                          std::int64_t created,
+                                                          std::int64_t putOut) const {
+        std::ostringstream what;
+        what << "the books do not balance: the table held " << before.total << " $, then "
+             << after.total << " $, " << created << " $ created, " << putOut
+             << " $ of seats put out, in the step "
+             << (id >= 0 ? m_game->scheduler().name(id) : std::string("of a user command"));
+        fail(what.str());
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void failSeatsInDeal(const Snapshot& after) const {
+        fail("kolvo is " + std::to_string(m_game->kolvo) + " while " +
+             std::to_string(after.inDeal()) + " seats are in the deal");
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void failWordLabel(const Control& label) const {
+        fail("after the turn of seat " + std::to_string(m_turnOf) + " sl is " +
+             std::to_string(m_game->sl) + " and its word label shows \"" + label.caption + "\"" +
+             (label.visible ? " (visible)" : ""));
     }
 
     void settleShowdown(const Snapshot& before, const Snapshot& after) {
@@ -313,11 +366,15 @@ class GameRun {
     Random m_policyRandom;
     UserPolicy m_user;
     SimPlatform m_platform;
+    SimObserver m_observer;  // outlives the game, which is destroyed first
     std::unique_ptr<Game> m_game;
     GameResult m_result;
     Hash m_hash;
-    Snapshot m_prev;
+    // The table after the step checked last (m_latest) and after the one before it.
+    std::array<Snapshot, 2> m_snapshots{};
+    int m_latest = 0;
     bool m_betting = false;
+    bool m_cardsUnchecked = false;  // cards were dealt since the step checked last
     bool m_lastSplit = false;
     Seat m_turnOf = 0;
     std::vector<Role> m_roles;  // by timer id

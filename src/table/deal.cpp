@@ -2,6 +2,7 @@
 #include <array>
 #include <bitset>
 
+#include "base/text.h"
 #include "table/game.h"
 
 // The deal step: the shuffle, the twelve codes of the deal, the user's cards face up, the
@@ -87,10 +88,10 @@ void Game::Timer1_Timer() {
 
     for (int k = 1; k <= 3; ++k) {
         for (Seat seat = 0; seat < kSeats; ++seat)
-            handCards[seat][k].assign(CardString, deck[k + 3 * seat] - 1, 2);
-        const std::string face = faceOf(handCards[0][k]);
-        if (!face.empty()) m.picture = face;
-        pc1[k].picture = m.picture;
+            overwrite(handCards[seat][k], codeAt(CardString, deck[k + 3 * seat]));
+        const std::string_view face = faceOf(handCards[0][k]);
+        if (!face.empty()) overwrite(m.picture, face);
+        overwrite(pc1[k].picture, m.picture);
     }
 
     for (Seat seat = 0; seat < kSeats; ++seat) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/text.h"
 #include "base/timing.h"
 #include "table/game.h"
 
@@ -110,7 +111,7 @@ void Game::Timer4_Timer() {
     Shape2.visible = false;
     for (Seat seat = 1; seat < kSeats; ++seat) {
         wordLabel(seat).visible = false;
-        wordLabel(seat).caption = text(wordLabelCaption(seat));
+        writeText(wordLabel(seat).caption, wordLabelCaption(seat));
     }
     krug = 0;
     stav = 10;
@@ -124,12 +125,12 @@ void Game::Timer4_Timer() {
 void Game::Timer9_Timer() {
     m_scheduler.setInterval(Timer9, 0);
     kolvo = 4;
-    const std::string back = com2[0].picture;
+    const std::string& back = com2[0].picture;  // com2(0) is none of the cards gathered
     for (int k = 1; k <= 3; ++k) {
-        Im[k].picture = back;
+        overwrite(Im[k].picture, back);
         for (Seat seat = 0; seat < kSeats; ++seat) {
             Control& c = card(seat, k);
-            c.picture = back;
+            overwrite(c.picture, back);
             c.left = X;
             c.top = Y;
         }

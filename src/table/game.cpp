@@ -173,50 +173,15 @@ Text Game::wordLabelCaption(Seat seat) {
 void Game::sayWord(Seat seat) {
     // Written into the label's own text, which keeps its storage from turn to turn.
     std::string& said = wordLabel(seat).caption;
-    if (m_language == Language::Russian) {
-        said.assign(wordLabelCaption(seat).source);
+    writeText(said, wordLabelCaption(seat));
+    if (m_language == Language::Russian)
         said += wordText(sl).source;
-    } else {
-        said = text(wordLabelCaption(seat)) + text(wordText(sl));
-    }
-}
-
-Control& Game::card(Seat seat, int k) {
-    switch (seat) {
-        case 1:
-            return com1[k];
-        case 2:
-            return com2[k];
-        case 3:
-            return com3[k];
-        default:
-            return pc1[k];
-    }
+    else
+        said += text(wordText(sl));
 }
 
 const Control& Game::wordLabel(Seat seat) const {
     return const_cast<Game*>(this)->wordLabel(seat);
-}
-
-const Control& Game::card(Seat seat, int k) const {
-    return const_cast<Game*>(this)->card(seat, k);
-}
-
-Money Game::money(Seat seat) const {
-    return const_cast<Game*>(this)->money(seat);
-}
-
-Money& Game::money(Seat seat) {
-    switch (seat) {
-        case 1:
-            return denc1;
-        case 2:
-            return denc2;
-        case 3:
-            return denc3;
-        default:
-            return denmy;
-    }
 }
 
 Form5& Game::nameEntry() {
@@ -237,9 +202,16 @@ std::string Game::text(const Text& t) const {
     return m_language == Language::Russian ? std::string(t.source) : m_platform.translate(t);
 }
 
+void Game::writeText(std::string& out, const Text& t) const {
+    if (t.source != nullptr && m_language == Language::Russian)
+        out.assign(t.source);
+    else
+        out = text(t);
+}
+
 void Game::translate(WindowModel& window) const {
     for (const auto& [name, c] : window.controls())
-        if (!c->captionText.empty()) c->caption = text(c->captionText);
+        if (!c->captionText.empty()) writeText(c->caption, c->captionText);
 }
 
 void Game::setLanguage(Language language) {
@@ -269,21 +241,33 @@ void Game::decorateOpenWindows() {
 }
 
 bool Game::click(const std::string& name) {
-    // A click runs when the game is free; a control disabled meanwhile ignores it.
-    auto button = [this](Control& c, void (Game::*handler)(), bool inFrame = false) {
-        command([this, &c, handler, inFrame] {
-            if (c.visible && c.enabled && (!inFrame || Frame1.visible)) (this->*handler)();
+    struct Button {
+        const char* name;
+        Control Game::*control;
+        void (Game::*handler)();
+        bool inFrame;  // a button of the stake panel, which works only while the panel shows
+    };
+    static const Button buttons[] = {
+        {"Command1", &Game::Command1, &Game::Command1_Click, false},
+        {"Command2", &Game::Command2, &Game::Command2_Click, false},
+        {"Command3", &Game::Command3, &Game::Command3_Click, false},
+        {"Command10", &Game::Command10, &Game::Command10_Click, false},
+        {"Command4", &Game::Command4, &Game::Command4_Click, true},
+        {"Command5", &Game::Command5, &Game::Command5_Click, true},
+        {"Command9", &Game::Command9, &Game::Command9_Click, true},
+        {"Label7", &Game::Label7, &Game::Label7_Click, false},
+    };
+    for (const Button& b : buttons) {
+        if (name != b.name) continue;
+        // A click runs when the game is free; a control disabled meanwhile ignores it. The
+        // command holds the game and its button only, which a command keeps without a heap.
+        command([this, button = &b] {
+            const Control& c = this->*button->control;
+            if (c.visible && c.enabled && (!button->inFrame || Frame1.visible))
+                (this->*button->handler)();
         });
         return true;
-    };
-    if (name == "Command1") return button(Command1, &Game::Command1_Click);
-    if (name == "Command2") return button(Command2, &Game::Command2_Click);
-    if (name == "Command3") return button(Command3, &Game::Command3_Click);
-    if (name == "Command10") return button(Command10, &Game::Command10_Click);
-    if (name == "Command4") return button(Command4, &Game::Command4_Click, true);
-    if (name == "Command5") return button(Command5, &Game::Command5_Click, true);
-    if (name == "Command9") return button(Command9, &Game::Command9_Click, true);
-    if (name == "Label7") return button(Label7, &Game::Label7_Click);
+    }
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/clock.h"
@@ -40,6 +41,9 @@ struct GameSetup {
     // window (simulations) a flight still takes as long, but the card is placed once, where
     // it lands: the game goes on exactly as it would.
     bool showMoves = true;
+    // The six money labels show the amounts after every step, for a window or a script to
+    // read. Off in simulations, which read none of them: the game goes on exactly as it would.
+    bool moneyLabels = true;
     // Where the options and records files are kept; none: the files of `directory` on the disk.
     FileStore* files = nullptr;
     // Where the sounds are looked for when the game's directory has none of them (the
@@ -123,6 +127,8 @@ class Game : public WindowModel {
     // ---- Language (base/language.h) --------------------------------------------------------
     // A text of the game as the player sees it: the source in Russian, else its translation.
     std::string text(const Text& t) const;
+    // The same written into `out`, which keeps its storage (a caption rewritten every deal).
+    void writeText(std::string& out, const Text& t) const;
     Language language() const { return m_language; }
     // The game speaks this language from now on: every caption of the table and of the open
     // windows is rewritten at once. The menu commands langRu and langEn choose it.
@@ -153,8 +159,9 @@ class Game : public WindowModel {
         int step = 200;  // twips per move of this flight
     };
     const Flight& flight() const { return m_flight; }
-    // The face lookup: the picture name of a code's face control ("" when none matches).
-    static std::string faceOf(const std::string& code);
+    // The face lookup: the picture name of a code's face control ("" when none matches), a
+    // view of `code`.
+    static std::string_view faceOf(const std::string& code);
     // The timer of card n (2..12) of the deal: Timer10 .. Timer20.
     TimerId cardTimer(int n) const { return m_cardTimers[static_cast<std::size_t>(n - 2)]; }
     bool isCardTimer(TimerId id) const;
@@ -274,11 +281,15 @@ class Game : public WindowModel {
     // The seat's word label says the word of `sl`.
     void sayWord(Seat seat);
     // The card control k (1..3) of a seat.
-    Control& card(Seat seat, int k);
-    const Control& card(Seat seat, int k) const;
+    Control& card(Seat seat, int k) {
+        return seat == 1 ? com1[k] : seat == 2 ? com2[k] : seat == 3 ? com3[k] : pc1[k];
+    }
+    const Control& card(Seat seat, int k) const { return const_cast<Game*>(this)->card(seat, k); }
     // A seat's money field.
-    Money& money(Seat seat);
-    Money money(Seat seat) const;
+    Money& money(Seat seat) {
+        return seat == 1 ? denc1 : seat == 2 ? denc2 : seat == 3 ? denc3 : denmy;
+    }
+    Money money(Seat seat) const { return const_cast<Game*>(this)->money(seat); }
     // Dollars the money display tick has added so far by raising negative money to 0 (a
     // simulation's books account for them).
     std::int64_t moneyCreated() const { return m_moneyCreated; }

@@ -11,6 +11,7 @@ void Game::rewriteMoneyLabels() {
 }
 
 void Game::showMoney(bool rewriteAll) {
+    if (!m_setup.moneyLabels) return;
     auto show = [this, rewriteAll](std::size_t i, Money value, Control& label) {
         if (!rewriteAll && value == m_shownMoney[i]) return;
         m_shownMoney[i] = value;

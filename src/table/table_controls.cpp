@@ -194,12 +194,9 @@ void Game::layOutControls() {
     put("ывпаы", aboutMenu, makeMenu(TRIMBA_TEXT("Table", "О программе ...")));
 }
 
-std::string Game::faceOf(const std::string& code) {
-    if (code.size() != 2) return {};
-    for (const char* face : kFaceOrder) {
-        if (code[0] == face[0] && code[1] == face[1]) return face;
-    }
-    return {};
+std::string_view Game::faceOf(const std::string& code) {
+    // Every face control shows its own code as its picture.
+    return isCardCode(code) ? std::string_view(code) : std::string_view();
 }
 
 }  // namespace trimba

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "base/types.h"
 
@@ -26,7 +27,7 @@ class TableObserver {
     virtual void dealt(const std::array<bool, kSeats>& antePaid) { (void)antePaid; }
     // A seat says its word (`sl` code and text) and pays `paid` into the pot (0 for a fold, or
     // an opening that costs nothing).
-    virtual void spoke(Seat seat, int word, const std::string& text, Money paid) {
+    virtual void spoke(Seat seat, int word, std::string_view text, Money paid) {
         (void)seat;
         (void)word;
         (void)text;

@@ -227,7 +227,7 @@ void TableWindow::buildControls() {
     for (const char* seat : {"com1", "com2", "com3", "pc1"}) {
         for (int k = 1; k <= 3; ++k) {
             const std::string card = std::string(seat) + "(" + std::to_string(k) + ")";
-            m_cards.insert(b.picture(s, card));
+            m_cards.push_back(b.picture(s, card));
             b.raiseWhenMoved(card);
         }
     }
@@ -342,11 +342,10 @@ QWidget* TableWindow::widgetOf(const std::string& name) const {
 void TableWindow::coverStackedCards() {
     // Lowest first, as the surface holds them.
     std::vector<PictureBox*> cards;
-    for (QObject* child : m_surface->children()) {
-        // The surface holds other objects too (a widget's animation): only widgets are cards.
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && m_cards.contains(widget))
-            cards.push_back(static_cast<PictureBox*>(widget));
+    cards.reserve(m_cards.size());
+    for (const QObject* child : m_surface->children()) {
+        const auto card = std::find(m_cards.begin(), m_cards.end(), child);
+        if (card != m_cards.end()) cards.push_back(*card);
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         PictureBox* card = cards[i];
@@ -370,11 +369,14 @@ void TableWindow::refresh() {
         m_additions->refresh();
         moved += m_additionBindings->refresh();
     }
-    coverStackedCards();
+    // Which card lies under an equal one changes only when a card does.
+    if (m_bindings->takeMovableChange()) coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
-    // The moves of a flying card are painted as they happen, not gathered into one.
-    if (!moved.isEmpty() && isVisible()) m_surface->repaint(moved);
+    // Each move of a flying card is painted before the next: the game's timers dispatch one
+    // step a wake-up, and the paint Qt posts comes before the next timer. One rectangle over
+    // the card's old and new place, in the same paint as the rest of the step's changes.
+    if (!moved.isEmpty() && isVisible()) m_surface->update(moved);
 }
 
 void TableWindow::forward(const std::function<void()>& fn) {
@@ -448,15 +450,23 @@ void TableWindow::bindSpokenNames() {
         return std::make_pair(s.name, s.description);
     });
     // An opponent's word is announced as it is said: its label's name changes and an alert
-    // tells the screen reader to read it.
+    // tells the screen reader to read it. The label's own caption, in the language shown, is
+    // looked up once for each language, not at every step.
+    struct OwnCaption {
+        std::optional<Language> language;
+        std::string text;
+    };
     for (Seat seat = 0; seat < kSeats; ++seat) {
         const std::string name = seat == 0 ? "l_wm" : "l_w" + std::to_string(seat);
         m_bindings->watch(
-            [this, seat] {
+            [this, seat, own = std::make_shared<OwnCaption>()] {
                 const Control& label = m_game.wordLabel(seat);
-                return label.visible && label.caption != m_game.text(Game::wordLabelCaption(seat))
-                           ? label.caption
-                           : std::string();
+                if (!label.visible) return std::string();
+                if (own->language != m_game.language()) {
+                    own->language = m_game.language();
+                    own->text = m_game.text(Game::wordLabelCaption(seat));
+                }
+                return label.caption != own->text ? label.caption : std::string();
             },
             [this, name](const std::string& said) {
                 QWidget* label = m_bindings->widget(name);

@@ -9,8 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -18,8 +18,8 @@ class QMenu;
 namespace trimba {
 
 class Bindings;
-class Bindings;
 class Game;
+class PictureBox;
 class QtPlatform;
 class Settings;
 class TableAdditions;
@@ -30,7 +30,7 @@ class TableWindow : public QMainWindow {
     ~TableWindow() override;
 
     // Brings every widget, the menu and the table's surface to the model's state. Only what
-    // changed since the last call is touched; a moved card is painted at once.
+    // changed since the last call is touched; a moved card is painted before the next step.
     void refresh();
     // Runs something on the game (a click, a key, a command), then brings every window and
     // the timers up to date.
@@ -95,7 +95,7 @@ class TableWindow : public QMainWindow {
     Surface* m_surface = nullptr;
     QMenu* m_gameMenu = nullptr;
     std::map<std::string, QAction*> m_actions;
-    std::set<const QWidget*> m_cards;  // the twelve cards of the deal
+    std::vector<PictureBox*> m_cards;  // the twelve cards of the deal
     bool m_wasActivated = false;
     TableAdditions* m_additions = nullptr;
     std::unique_ptr<Bindings> m_additionBindings;

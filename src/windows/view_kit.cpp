@@ -78,6 +78,9 @@ void PictureBox::setPicture(const std::string& name) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     if (m_covered) return;
+    // A box with nothing to show (the bottom strip) draws nothing: no painter is set up for it
+    // whenever something above it changes.
+    if (m_name.empty() && !m_background && !m_border && !hasFocus()) return;
     QPainter p(this);
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
@@ -140,8 +143,23 @@ ShapeBox::ShapeBox(QWidget* parent, ShapeStyle style) : QWidget(parent), m_style
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void ShapeBox::paintEvent(QPaintEvent*) {
+void ShapeBox::paintEvent(QPaintEvent* event) {
+    // Drawn once at its size; what changes over it (a clock's text) repaints only its part.
+    const qreal dpr = devicePixelRatioF();
+    if (m_pixmap.isNull() || m_pixmap.size() != size() * dpr ||
+        m_pixmap.devicePixelRatio() != dpr) {
+        m_pixmap = QPixmap(size() * dpr);
+        m_pixmap.setDevicePixelRatio(dpr);
+        m_pixmap.fill(Qt::transparent);
+        QPainter p(&m_pixmap);
+        paintShape(p);
+    }
     QPainter p(this);
+    const QRect part = event->rect();
+    p.drawPixmap(part, m_pixmap, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
+}
+
+void ShapeBox::paintShape(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, m_style.rounded);
     const qreal inset = m_style.lineWidth / 2.0;
     const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
@@ -171,7 +189,9 @@ BoxView::BoxView(QWidget* parent, bool sunken) : QWidget(parent), m_sunken(sunke
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void BoxView::paintEvent(QPaintEvent*) {
+void BoxView::paintEvent(QPaintEvent* event) {
+    // Only the border is drawn: a change inside it (the clock's text) leaves it as it is.
+    if (rect().adjusted(1, 1, -1, -1).contains(event->rect())) return;
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (!m_sunken) {
@@ -430,24 +450,23 @@ QRect Bindings::place(int left, int top, int width, int height) const {
 QRegion Bindings::refresh() {
     QRegion moved;
     for (Bound& b : m_bound)
-        moved += render(b);
+        if (render(b, moved) && b.raiseWhenMoved) m_movableChanged = true;
     for (auto& watch : m_watches)
         watch();
     return moved;
 }
 
-QRegion Bindings::render(Bound& b) {
+bool Bindings::render(Bound& b, QRegion& moved) {
     const Control& c = *b.control;
     // Most controls are as they were shown: one comparison, and nothing is touched.
-    if (!b.fresh && c == b.shown) return {};
-    QRegion moved;
+    if (!b.fresh && c == b.shown) return false;
     if (b.kind == Kind::Action)
         showAction(b);
     else
-        moved = showWidget(b);
+        showWidget(b, moved);
     b.shown = c;
     b.fresh = false;
-    return moved;
+    return true;
 }
 
 void Bindings::showAction(const Bound& b) {
@@ -459,7 +478,7 @@ void Bindings::showAction(const Bound& b) {
     if (b.fresh || c.visible != shown.visible) b.action->setVisible(c.visible);
 }
 
-QRegion Bindings::showWidget(const Bound& b) {
+void Bindings::showWidget(const Bound& b, QRegion& moved) {
     const Control& c = *b.control;
     const Control& shown = b.shown;
     QWidget* w = b.widget;
@@ -484,7 +503,6 @@ QRegion Bindings::showWidget(const Bound& b) {
     if (b.fresh || c.enabled != shown.enabled) w->setEnabled(c.enabled);
     const bool placeChanged = b.fresh || c.left != shown.left || c.top != shown.top ||
                               c.width != shown.width || c.height != shown.height;
-    QRegion moved;
     // A label's size follows its text too.
     if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
         const QRect before = w->geometry();
@@ -509,7 +527,6 @@ QRegion Bindings::showWidget(const Bound& b) {
         w->setAccessibleName(QString::fromStdString(name));
         w->setAccessibleDescription(QString::fromStdString(description));
     }
-    return moved;
 }
 
 void Bindings::place(const Bound& b) const {

@@ -98,11 +98,14 @@ class ShapeBox : public QWidget {
     ShapeBox(QWidget* parent, ShapeStyle style);
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paintShape(QPainter& p) const;
+
     ShapeStyle m_style;
     QColor m_color = Qt::red;
+    QPixmap m_pixmap;  // the shape as drawn last, at the widget's size
 };
 
 // A bordered box without text: a single black line, or sunken (dark above and left, light
@@ -112,7 +115,7 @@ class BoxView : public QWidget {
     BoxView(QWidget* parent, bool sunken);
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool m_sunken;
@@ -239,15 +242,18 @@ class Bindings {
     // Brings every bound widget and watched value to the model. Returns where widgets that
     // were on the screen moved from and to, in their parents' coordinates.
     QRegion refresh();
+    // Whether a widget that is raised when moved (a card) changed since the last call.
+    bool takeMovableChange() { return std::exchange(m_movableChanged, false); }
 
   private:
     enum class Kind { Plain, Label, Button, Picture, Group, Action };
     struct Bound;
     void add(const std::string& name, QWidget* widget, Kind kind);
-    // Shows what changed of a control since it was shown; returns where widgets moved.
-    QRegion render(Bound& b);
+    // Shows what changed of a control since it was shown, adding where widgets moved to
+    // `moved`; false when nothing had changed.
+    bool render(Bound& b, QRegion& moved);
     static void showAction(const Bound& b);
-    QRegion showWidget(const Bound& b);
+    void showWidget(const Bound& b, QRegion& moved);
     // A widget to its control's place; a label of width 0 to its text's size.
     void place(const Bound& b) const;
 
@@ -258,6 +264,7 @@ class Bindings {
     QPoint m_origin;
     std::vector<Bound> m_bound;
     std::vector<std::function<void()>> m_watches;
+    bool m_movableChanged = false;
 };
 
 struct WindowStyle {

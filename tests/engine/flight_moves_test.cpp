@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A game without a window places a flying card once, where it lands: everything else must go
-// exactly as in the game that shows every move.
+// A game without a window places a flying card once, where it lands, and may leave its money
+// labels unwritten: everything else must go exactly as in the game that shows every move.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 
 // What the table looks like each time the user is asked to act, over a few minutes of play in
 // which the user calls when he can and folds otherwise.
-std::vector<std::string> playByCalling(bool showMoves) {
-    TestTable t(5, true, showMoves);
+std::vector<std::string> playByCalling(bool showMoves, bool moneyLabels = true) {
+    TestTable t(5, true, showMoves, moneyLabels);
     Game& g = t.game();
     g.command([&g] { g.Form_Load(); });
     std::vector<std::string> seen;
@@ -45,6 +45,20 @@ TEST(FlightMoves, PlacingCardsWhereTheyLandChangesNothingElseOfTheGame) {
     const std::vector<std::string> placed = playByCalling(false);
     ASSERT_GE(shown.size(), 20u);
     EXPECT_EQ(shown, placed);
+}
+
+TEST(FlightMoves, UnwrittenMoneyLabelsChangeNothingElseOfTheGame) {
+    const std::vector<std::string> shown = playByCalling(true);
+    const std::vector<std::string> unwritten = playByCalling(false, false);
+    ASSERT_GE(shown.size(), 20u);
+    EXPECT_EQ(shown, unwritten);
+
+    TestTable t(5, false, false, false);
+    Game& g = t.game();
+    g.command([&g] { g.Form_Load(); });
+    ASSERT_TRUE(t.runUntilUserTurn());
+    EXPECT_NE(g.bank, 0);
+    EXPECT_EQ(g.l_bank.caption, "0 $");  // as laid out: no step wrote it
 }
 
 TEST(FlightMoves, APlacedCardLandsAfterAsLongAsItsMovesTake) {

@@ -17,6 +17,7 @@
 
 #include "additions/table_additions.h"
 #include "settings/information_windows.h"
+#include "table_fixture.h"
 #include "view_fixture.h"
 #include "windows/additions_views.h"
 #include "windows/qt_platform.h"
@@ -26,15 +27,7 @@
 namespace trimba {
 namespace {
 
-struct Table {
-    Table() : app(clock, random, GameSetup{dir.path().toStdString(), false}) {
-        app.window().show();
-        app.window().refresh();
-        QApplication::setActiveWindow(&app.window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&app.window()));
-    }
-    Game& game() { return app.game(); }
-    TableWindow& window() { return app.window(); }
+struct Table : testing::TableFixture {
     QLabel* label(const char* name) {
         return window().surface()->findChild<QLabel*>(QString::fromLatin1(name));
     }
@@ -48,12 +41,6 @@ struct Table {
         game().score = {33, 10, 10, 10};
         window().forward([this] { app.additions().dealt({true, true, true, true}); });
     }
-
-    QApplication& qt = testing::qtApp();
-    QTemporaryDir dir;
-    VirtualClock clock;
-    Random random{1};
-    TableApp app;
 };
 
 TEST(AdditionsViews, TheMenuSwitchesTheAdditionsAndTheTableShowsTheirLabels) {

@@ -124,9 +124,17 @@ TEST(TableWindowGame, AWonGameAsksTheNameShowsTheRecordInRedAndThenAsksForANewGa
     });
     pump.start(0);
 
+    // The game runs in the application's own loop, as the program does, and its last No ends
+    // that loop. Waiting by processing events instead would leave the application quitting,
+    // so that every later test's message box would close as soon as it opened.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(60000);
     app.start();
-    QTRY_VERIFY_WITH_TIMEOUT(app.platform().quitting(), 60000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the game did not end within a minute";
     pump.stop();
+    ASSERT_TRUE(app.platform().quitting());
 
     ASSERT_GE(seen.boxes.size(), 2u);
     EXPECT_EQ(seen.boxes[seen.boxes.size() - 2].rfind("Вы выиграли партию за ", 0), 0u)

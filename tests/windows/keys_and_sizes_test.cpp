@@ -243,6 +243,7 @@ namespace {
 // one, and back in Russian it is the same picture again, pixel for pixel.
 TEST(CardLetters, TheCornersOfTheCardsFollowTheLanguage) {
     testing::qtApp();
+    art::setEnglishRanks(false);  // the ranks are the whole program's: start from Russian
     const QSize size(71, 96);
     const QImage russian = art::picture("kq", size, 1.0).toImage();
     const int edition = art::pictureEdition();

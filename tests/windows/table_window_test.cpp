@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "base/timing.h"
 #include "qt_app.h"
 #include "table/table_layout.h"
+#include "table_fixture.h"
 #include "windows/art/pictures.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
@@ -33,17 +36,8 @@
 namespace trimba {
 namespace {
 
-// The table on a virtual clock, in a directory of its own, without the decorations' timers.
-struct Table {
-    Table() : app(clock, random, GameSetup{dir.path().toStdString(), false}) {
-        app.window().show();
-        app.window().refresh();
-        // Shortcuts and accelerators reach the active window only.
-        QApplication::setActiveWindow(&app.window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&app.window()));
-    }
-    Game& game() { return app.game(); }
-    TableWindow& window() { return app.window(); }
+// The shown table, with what these tests do to it.
+struct Table : testing::TableFixture {
     QString text(const std::string& label) {
         return static_cast<QLabel*>(window().widgetOf(label))->text();
     }
@@ -69,12 +63,6 @@ struct Table {
         });
         poll->start(5);
     }
-
-    QApplication& qt = testing::qtApp();
-    QTemporaryDir dir;
-    VirtualClock clock;
-    Random random{1};
-    TableApp app;
 };
 
 QAbstractButton* buttonCaptioned(QWidget* box, const QString& caption) {
@@ -206,6 +194,14 @@ TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {
     QStringList captions;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Table::whenModalOpens([&](QWidget* modal) {
+        // Answered No on every way out, a failed check's included: a failure never waits.
+        const auto answer = qScopeGuard([modal] {
+            QAbstractButton* no = buttonCaptioned(modal, QStringLiteral("Нет"));
+            if (no != nullptr)
+                no->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+        });
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         text = box->text();
@@ -218,7 +214,6 @@ TEST(TableWindow, F2AsksTheNewGameQuestionWhileTheTimersGoOn) {
         t.app.driver().reschedule();
         QTRY_COMPARE_WITH_TIMEOUT(t.text("l_timer"), QStringLiteral("00:00:05"), 2000);
         seenClock = t.text("l_timer");
-        buttonCaptioned(box, QStringLiteral("Нет"))->click();
     });
     QTest::keyClick(&t.window(), Qt::Key_F2);
     EXPECT_EQ(text, QStringLiteral("Вы хотите начать новую игру?"));

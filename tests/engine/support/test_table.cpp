@@ -56,11 +56,13 @@ DiskFull::~DiskFull() {
     std::signal(SIGXFSZ, m_previousHandler);
 }
 
-TestTable::TestTable(std::uint64_t seed, bool decorations, bool showMoves) : m_random(seed) {
+TestTable::TestTable(std::uint64_t seed, bool decorations, bool showMoves, bool moneyLabels)
+    : m_random(seed) {
     GameSetup setup;
     setup.directory = m_dir.path().string();
     setup.decorations = decorations;
     setup.showMoves = showMoves;
+    setup.moneyLabels = moneyLabels;
     m_game = std::make_unique<Game>(m_platform, m_clock, m_random, setup);
 }
 

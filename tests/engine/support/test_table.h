@@ -47,7 +47,8 @@ class DiskFull {
 
 class TestTable {
   public:
-    explicit TestTable(std::uint64_t seed = 1, bool decorations = true, bool showMoves = true);
+    explicit TestTable(std::uint64_t seed = 1, bool decorations = true, bool showMoves = true,
+                       bool moneyLabels = true);
 
     Game& game() { return *m_game; }
     RecordingPlatform& platform() { return m_platform; }
