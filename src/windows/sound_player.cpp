@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <pulse/pulseaudio.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -89,6 +90,13 @@ const PulseLibrary* pulseLibrary() {
 // them plays.
 const PulseLibrary& pulse() {
     return *pulseLibrary();
+}
+
+// The file's status when it is a regular file (or a link to one); false otherwise. With the
+// system's call: the C++ library's file system code would weigh more in the game's memory
+// than the few lines it saves.
+bool regularFile(const std::string& path, struct stat& status) {
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 pa_sample_format_t sampleFormat(WaveSound::Format format) {
@@ -348,23 +356,23 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
     if (m_loader.joinable() || m_output) return;
-    std::error_code error;
+    struct stat status {};
     for (const std::string& path : filePaths) {
-        if (!std::filesystem::is_regular_file(path, error)) continue;
+        if (!regularFile(path, status)) continue;
         m_loader = std::thread([] { pulseLibrary(); });
         return;
     }
 }
 
 void SoundPlayer::play(const std::string& filePath) {
-    namespace fs = std::filesystem;
-    std::error_code error;
     std::shared_ptr<const WaveSound> sound;
-    if (fs::is_regular_file(filePath, error)) {
-        const std::uintmax_t size = fs::file_size(filePath, error);
-        const fs::file_time_type modified = fs::last_write_time(filePath, error);
+    struct stat status {};
+    if (regularFile(filePath, status)) {
+        const std::int64_t size = status.st_size;
+        const std::int64_t modified =
+            std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec;
         auto it = m_kept.find(filePath);
-        if (it == m_kept.end() || it->second.size != size || it->second.modified != modified)
+        if (it == m_kept.end() || it->second.size != size || it->second.modifiedNs != modified)
             it = m_kept.insert_or_assign(filePath, Kept{readWaveFile(filePath), modified, size})
                      .first;
         sound = it->second.sound;
@@ -378,7 +386,7 @@ void SoundPlayer::play(const std::string& filePath) {
         if (!pulseLibrary()) return;
         m_output = std::make_unique<SoundOutput>();
     }
-    m_output->play(std::move(sound), fs::path(filePath).filename().string());
+    m_output->play(std::move(sound), filePath.substr(filePath.find_last_of('/') + 1));
 }
 
 std::shared_ptr<const WaveSound> SoundPlayer::kept(const std::string& filePath) const {

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,8 +46,8 @@ class SoundPlayer {
   private:
     struct Kept {
         std::shared_ptr<const WaveSound> sound;  // null: the file is no sound
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        std::int64_t modifiedNs = 0;             // the file's time of change, ns since 1970
+        std::int64_t size = 0;
     };
     std::map<std::string, Kept> m_kept;  // by file path, as asked for
     std::unique_ptr<SoundOutput> m_output;
