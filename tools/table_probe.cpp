@@ -213,7 +213,9 @@ void measureDeal(trimba::TableApp& table, CardPaints& paints) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    trimba::StartUp startUp;  // as the game starts
     QApplication app(argc, argv);
+    startUp.fontsRead();
     const std::string mode = argc > 1 ? argv[1] : "";
     SplashWatch watch;
     if (mode == "startup") app.installEventFilter(&watch);
