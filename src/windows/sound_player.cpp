@@ -127,8 +127,10 @@ class SoundOutput {
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Stops the sound that plays and starts `sound` (none: only stops).
-    void play(std::shared_ptr<const WaveSound> sound, const std::string& name);
+    // Stops the sound that plays and starts `sound` (none: only stops), asked for at
+    // `askedAt`.
+    void play(std::shared_ptr<const WaveSound> sound, const std::string& name,
+              Clock::time_point askedAt);
 
   private:
     static void connectNow(pa_mainloop_api*, void* self);
@@ -183,14 +185,15 @@ bool SoundOutput::startThread() {
     return true;
 }
 
-void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string& name) {
+void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string& name,
+                       Clock::time_point askedAt) {
     if (!m_loop && !sound) return;
     if (!startThread()) return;
     pulse().pa_threaded_mainloop_lock(m_loop);
     stopStream();
     m_sound = std::move(sound);
     m_name = name;
-    m_askedAt = Clock::now();
+    m_askedAt = askedAt;
     if (m_sound) {
         if (m_context) {
             const pa_context_state_t state = pulse().pa_context_get_state(m_context);
@@ -355,11 +358,23 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
-    if (m_loader.joinable() || m_output) return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_loading || m_loader.joinable() || m_output) return;
     struct stat status {};
     for (const std::string& path : filePaths) {
         if (!regularFile(path, status)) continue;
-        m_loader = std::thread([] { pulseLibrary(); });
+        m_loading = true;
+        m_loader = std::thread([this] {
+            const bool loaded = pulseLibrary() != nullptr;
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_loading = false;
+            // The sound asked for meanwhile plays now, unless it waited too long to be one.
+            if (loaded && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
+                m_output = std::make_unique<SoundOutput>();
+                m_output->play(std::move(m_pending.sound), m_pending.name, m_pending.askedAt);
+            }
+            m_pending = {};
+        });
         return;
     }
 }
@@ -380,13 +395,19 @@ void SoundPlayer::play(const std::string& filePath) {
         // Gone: what was read from it before is forgotten.
         m_kept.erase(filePath);
     }
+    std::string name = filePath.substr(filePath.find_last_of('/') + 1);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_loading) {
+        // The library is still being loaded: the loader plays the latest sound asked for once
+        // it is there, and the game's thread waits for nothing.
+        m_pending = {std::move(sound), std::move(name), Clock::now()};
+        return;
+    }
     if (!m_output) {
-        if (!sound) return;
-        if (m_loader.joinable()) m_loader.join();
-        if (!pulseLibrary()) return;
+        if (!sound || !pulseLibrary()) return;
         m_output = std::make_unique<SoundOutput>();
     }
-    m_output->play(std::move(sound), filePath.substr(filePath.find_last_of('/') + 1));
+    m_output->play(std::move(sound), name, Clock::now());
 }
 
 std::shared_ptr<const WaveSound> SoundPlayer::kept(const std::string& filePath) const {
