@@ -59,6 +59,8 @@ constexpr auto kRetryAfter = std::chrono::seconds(1);
     F(pa_usec_to_bytes)
 
 struct PulseLibrary {
+// A member named as the function it points to: the name cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define TRIMBA_PULSE_POINTER(name) decltype(&::name) name = nullptr;
     TRIMBA_PULSE_FUNCTIONS(TRIMBA_PULSE_POINTER)
 #undef TRIMBA_PULSE_POINTER
@@ -366,7 +368,7 @@ void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
         m_loading = true;
         m_loader = std::thread([this] {
             const bool loaded = pulseLibrary() != nullptr;
-            const std::lock_guard<std::mutex> lock(m_mutex);
+            const std::lock_guard<std::mutex> loadedLock(m_mutex);
             m_loading = false;
             // The sound asked for meanwhile plays now, unless it waited too long to be one.
             if (loaded && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
