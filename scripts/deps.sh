@@ -8,7 +8,7 @@ packages=(
     # building
     build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
     qt6-tools-dev qt6-l10n-tools
     # the sounds: the sound server's client library, and a server for their tests
     pkg-config libpulse-dev pulseaudio

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up measurement: the smallest Qt Widgets program with a window.
 // Prints the ms from the launch (TRIMBA_LAUNCH_NS, ns of the realtime clock) until its window
-// is on the screen, then its resident memory a second later, and ends.
+// is on the screen (exposed) and until it has been painted, then its resident memory a second
+// later, and ends.
 
 #include <QApplication>
 #include <QExposeEvent>
@@ -29,6 +30,12 @@ class ShownWatch : public QObject {
                 m_done = true;
                 std::printf("window_ms %.1f\n", msSinceLaunch());
                 std::fflush(stdout);
+                // Qt paints the window as it handles this event: once it is handled, the
+                // window's pixels have gone to the display.
+                QTimer::singleShot(0, [] {
+                    std::printf("window_painted_ms %.1f\n", msSinceLaunch());
+                    std::fflush(stdout);
+                });
                 QTimer::singleShot(1000, [] {
                     std::printf("window_rss_kb %ld\n", residentKb());
                     std::fflush(stdout);

@@ -11,8 +11,9 @@
 //                                     (exit_ns, ns of the realtime clock), for the caller to
 //                                     time the end of the process
 //   table_probe startup               ms from the launch (TRIMBA_LAUNCH_NS, ns of the
-//                                     realtime clock) until the splash is on the screen, and
-//                                     the resident memory once the table is dealt
+//                                     realtime clock) until the splash is on the screen
+//                                     (exposed) and until it has been painted, and the
+//                                     resident memory once the table is dealt
 //   table_probe deal                  the share of one core the first deal's twelve card
 //                                     flights cost, at the speed of the options file, and
 //                                     whether every position of every flying card was painted
@@ -104,6 +105,12 @@ class SplashWatch : public QObject {
                 m_done = true;
                 std::printf("splash_ms %.1f\n", msSinceLaunch());
                 std::fflush(stdout);
+                // Qt paints the window as it handles this event: once it is handled, the
+                // splash's pixels have gone to the display.
+                QTimer::singleShot(0, [] {
+                    std::printf("splash_painted_ms %.1f\n", msSinceLaunch());
+                    std::fflush(stdout);
+                });
             }
         }
         return false;
@@ -206,7 +213,9 @@ void measureDeal(trimba::TableApp& table, CardPaints& paints) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    trimba::StartUp startUp;  // as the game starts
     QApplication app(argc, argv);
+    startUp.fontsRead();
     const std::string mode = argc > 1 ? argv[1] : "";
     SplashWatch watch;
     if (mode == "startup") app.installEventFilter(&watch);

@@ -86,9 +86,11 @@ int main(int argc, char* argv[]) {
         parser.process(core);
     }
 
+    trimba::StartUp startUp;
     previousHandler = qInstallMessageHandler(holdStartUpMessage);
     QApplication app(argc, argv);
     releaseStartUpMessages();
+    startUp.fontsRead();
     parser.process(app);
 
     trimba::installFonts();

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <pulse/pulseaudio.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ constexpr auto kRetryAfter = std::chrono::seconds(1);
     F(pa_usec_to_bytes)
 
 struct PulseLibrary {
-// The name is a declarator here: it cannot stand in parentheses.
+// A member named as the function it points to: the name cannot stand in parentheses.
 // NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define TRIMBA_PULSE_POINTER(name) decltype(&::name) name = nullptr;
     TRIMBA_PULSE_FUNCTIONS(TRIMBA_PULSE_POINTER)
@@ -93,6 +94,13 @@ const PulseLibrary& pulse() {
     return *pulseLibrary();
 }
 
+// The file's status when it is a regular file (or a link to one); false otherwise. With the
+// system's call: the C++ library's file system code would weigh more in the game's memory
+// than the few lines it saves.
+bool regularFile(const std::string& path, struct stat& status) {
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 pa_sample_format_t sampleFormat(WaveSound::Format format) {
     switch (format) {
         case WaveSound::Format::U8:
@@ -121,8 +129,10 @@ class SoundOutput {
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Stops the sound that plays and starts `sound` (none: only stops).
-    void play(std::shared_ptr<const WaveSound> sound, const std::string& name);
+    // Stops the sound that plays and starts `sound` (none: only stops), asked for at
+    // `askedAt`.
+    void play(std::shared_ptr<const WaveSound> sound, const std::string& name,
+              Clock::time_point askedAt);
 
   private:
     static void connectNow(pa_mainloop_api*, void* self);
@@ -177,14 +187,15 @@ bool SoundOutput::startThread() {
     return true;
 }
 
-void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string& name) {
+void SoundOutput::play(std::shared_ptr<const WaveSound> sound, const std::string& name,
+                       Clock::time_point askedAt) {
     if (!m_loop && !sound) return;
     if (!startThread()) return;
     pulse().pa_threaded_mainloop_lock(m_loop);
     stopStream();
     m_sound = std::move(sound);
     m_name = name;
-    m_askedAt = Clock::now();
+    m_askedAt = askedAt;
     if (m_sound) {
         if (m_context) {
             const pa_context_state_t state = pulse().pa_context_get_state(m_context);
@@ -349,24 +360,36 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
-    if (m_loader.joinable() || m_output) return;
-    std::error_code error;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_loading || m_loader.joinable() || m_output) return;
+    struct stat status {};
     for (const std::string& path : filePaths) {
-        if (!std::filesystem::is_regular_file(path, error)) continue;
-        m_loader = std::thread([] { pulseLibrary(); });
+        if (!regularFile(path, status)) continue;
+        m_loading = true;
+        m_loader = std::thread([this] {
+            const bool loaded = pulseLibrary() != nullptr;
+            const std::lock_guard<std::mutex> loadedLock(m_mutex);
+            m_loading = false;
+            // The sound asked for meanwhile plays now, unless it waited too long to be one.
+            if (loaded && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
+                m_output = std::make_unique<SoundOutput>();
+                m_output->play(std::move(m_pending.sound), m_pending.name, m_pending.askedAt);
+            }
+            m_pending = {};
+        });
         return;
     }
 }
 
 void SoundPlayer::play(const std::string& filePath) {
-    namespace fs = std::filesystem;
-    std::error_code error;
     std::shared_ptr<const WaveSound> sound;
-    if (fs::is_regular_file(filePath, error)) {
-        const std::uintmax_t size = fs::file_size(filePath, error);
-        const fs::file_time_type modified = fs::last_write_time(filePath, error);
+    struct stat status {};
+    if (regularFile(filePath, status)) {
+        const std::int64_t size = status.st_size;
+        const std::int64_t modified =
+            std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec;
         auto it = m_kept.find(filePath);
-        if (it == m_kept.end() || it->second.size != size || it->second.modified != modified)
+        if (it == m_kept.end() || it->second.size != size || it->second.modifiedNs != modified)
             it = m_kept.insert_or_assign(filePath, Kept{readWaveFile(filePath), modified, size})
                      .first;
         sound = it->second.sound;
@@ -374,13 +397,19 @@ void SoundPlayer::play(const std::string& filePath) {
         // Gone: what was read from it before is forgotten.
         m_kept.erase(filePath);
     }
+    std::string name = filePath.substr(filePath.find_last_of('/') + 1);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_loading) {
+        // The library is still being loaded: the loader plays the latest sound asked for once
+        // it is there, and the game's thread waits for nothing.
+        m_pending = {std::move(sound), std::move(name), Clock::now()};
+        return;
+    }
     if (!m_output) {
-        if (!sound) return;
-        if (m_loader.joinable()) m_loader.join();
-        if (!pulseLibrary()) return;
+        if (!sound || !pulseLibrary()) return;
         m_output = std::make_unique<SoundOutput>();
     }
-    m_output->play(std::move(sound), fs::path(filePath).filename().string());
+    m_output->play(std::move(sound), name, Clock::now());
 }
 
 std::shared_ptr<const WaveSound> SoundPlayer::kept(const std::string& filePath) const {

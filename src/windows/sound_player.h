@@ -11,9 +11,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,8 +32,9 @@ class SoundPlayer {
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // The files the game may play. When one of them is there, the sound library is loaded
-    // now, on a thread of its own, so that the first sound does not wait for it; without
-    // one it is loaded only if a sound file turns up later.
+    // now, on a thread of its own, so that the first sound does not wait for it (a sound
+    // asked for meanwhile is played by that thread once the library is there); without one
+    // it is loaded only if a sound file turns up later.
     void expect(const std::vector<std::string>& filePaths);
 
     // Starts the sound of that file, stopping the one still playing. Returns at once: the
@@ -47,12 +48,21 @@ class SoundPlayer {
   private:
     struct Kept {
         std::shared_ptr<const WaveSound> sound;  // null: the file is no sound
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        std::int64_t modifiedNs = 0;             // the file's time of change, ns since 1970
+        std::int64_t size = 0;
+    };
+    // A sound asked for while the library was being loaded.
+    struct Pending {
+        std::shared_ptr<const WaveSound> sound;
+        std::string name;
+        std::chrono::steady_clock::time_point askedAt;
     };
     std::map<std::string, Kept> m_kept;  // by file path, as asked for
+    std::thread m_loader;                // loads the sound library ahead of the first sound
+    std::mutex m_mutex;                  // guards what follows, shared with the loader
+    bool m_loading = false;
+    Pending m_pending;
     std::unique_ptr<SoundOutput> m_output;
-    std::thread m_loader;  // loads the sound library ahead of the first sound
 };
 
 }  // namespace trimba

@@ -5,6 +5,8 @@
 #include <malloc.h>
 #endif
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
@@ -64,7 +66,28 @@ class TableStyle final : public QProxyStyle {
     }
 };
 
+// The few threads of the program (Qt's, the sound system's, the font configuration's
+// reader) allocate little: one heap for all of them instead of an arena of its own for each.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
+
+StartUp::StartUp() {
+    shareOneHeap();
+    m_fonts = std::thread([] { FcInit(); });
+}
+
+StartUp::~StartUp() {
+    fontsRead();
+}
+
+void StartUp::fontsRead() {
+    if (m_fonts.joinable()) m_fonts.join();
+}
 
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, SettingsStore* settings)
     : m_settings(settings) {
@@ -73,11 +96,7 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     // without a stack and a heap arena kept for every core.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!dynamic_cast<TableStyle*>(QApplication::style())) QApplication::setStyle(new TableStyle);
-#ifdef __GLIBC__
-    // The few threads that remain (Qt's and the sound system's) allocate little: one heap for
-    // all of them instead of an arena of its own for each.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    shareOneHeap();
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     const std::string folder = m_settings.folder();
     m_additions = std::make_unique<TableAdditions>(

@@ -16,6 +16,23 @@
 
 namespace trimba {
 
+// What the game does first, before it makes its QApplication: its threads are given one heap
+// to share, and the system's font configuration (some thirty files) is read on a thread of
+// its own while Qt connects to the display. Qt reads it when the splash lays out its first
+// text, and would wait for it there. fontsRead() once the QApplication is made.
+class StartUp {
+  public:
+    StartUp();
+    ~StartUp();
+    StartUp(const StartUp&) = delete;
+    StartUp& operator=(const StartUp&) = delete;
+    // Waits until the font configuration has been read.
+    void fontsRead();
+
+  private:
+    std::thread m_fonts;
+};
+
 class TableApp {
   public:
     // The game runs on `clock` and `random`, in the directory of `setup`; the player's own

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/wave_sound.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace trimba {
 
@@ -98,16 +101,27 @@ std::shared_ptr<const WaveSound> decodeWave(const uint8_t* bytes, size_t size) {
 }
 
 std::shared_ptr<const WaveSound> readWaveFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxSoundFileBytes) return nullptr;
-    std::ifstream file(path, std::ios::binary);
-    // One byte more than the size told: a file that grew meanwhile is refused too.
-    std::vector<uint8_t> bytes(static_cast<size_t>(size) + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto got = static_cast<size_t>(file.gcount());
-    if (got > size) return nullptr;
+    // Read with the system's calls: the C++ streams would bring their locale machinery into
+    // the game's memory for seven small files. Opened without waiting, so that a pipe in the
+    // place of a sound is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    std::vector<uint8_t> bytes;
+    size_t got = 0;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+        static_cast<std::uintmax_t>(status.st_size) <= kMaxSoundFileBytes) {
+        // One byte more than the size told: a file that grew meanwhile is refused too.
+        bytes.resize(static_cast<size_t>(status.st_size) + 1);
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (bytes.empty() || got >= bytes.size()) return nullptr;
     return decodeWave(bytes.data(), got);
 }
 

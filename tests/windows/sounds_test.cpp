@@ -3,6 +3,8 @@
 // files, short and soft-edged, the same bytes every time; the reading of WAVE files; a player
 // that reads each file once and stays quiet and unharmed by missing, broken or changed files.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -232,6 +234,10 @@ TEST_F(SoundsTest, FilesAboveTheBoundOrNotFilesAreRefused) {
     EXPECT_EQ(trimba::readWaveFile(dir_.path().toStdString()), nullptr);
     EXPECT_EQ(trimba::readWaveFile(dir_.filePath("8.dll").toStdString()), nullptr);
     EXPECT_EQ(trimba::readWaveFile(""), nullptr);
+    // A pipe in the place of a sound is refused at once, not waited on for a writer.
+    const std::string pipe = dir_.filePath("pipe.dll").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(trimba::readWaveFile(pipe), nullptr);
 }
 
 // The player keeps each file's sound after reading it once, reads it again only when the file
