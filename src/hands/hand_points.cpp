@@ -147,8 +147,8 @@ constexpr LetterPlaces kLetterPlaces;
 // the Joker), or -1 for letters that are no card of the deck.
 int cardIndex(char suit, char rank) {
     if (suit == kJoker) return rank == kJoker ? 20 : -1;
-    const std::int8_t s = kLetterPlaces.suit[static_cast<unsigned char>(suit)];
-    const std::int8_t r = kLetterPlaces.rank[static_cast<unsigned char>(rank)];
+    const int s = kLetterPlaces.suit[static_cast<unsigned char>(suit)];
+    const int r = kLetterPlaces.rank[static_cast<unsigned char>(rank)];
     return s >= 0 && r >= 0 ? s * 5 + r : -1;
 }
 
