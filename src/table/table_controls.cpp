@@ -19,12 +19,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 Control makeControl(int left, int top, int width, int height, std::string caption = {},
                     bool visible = true, bool enabled = true) {
-    Control c;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = std::move(caption);
+    Control c = placedControl(left, top, width, height, std::move(caption));
     c.visible = visible;
     c.enabled = enabled;
     return c;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "qt_app.h"
+#include "table_fixture.h"
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
@@ -49,9 +50,7 @@ std::map<QString, Node> treeOf(QWidget* window) {
     return tree;
 }
 
-bool ready(const Control& c) {
-    return c.visible && c.enabled;
-}
+using testing::ready;
 
 // Prints the tree as the report shows it: name, role, accessible name and description.
 void printTree(const char* heading, const std::map<QString, Node>& tree) {
@@ -114,11 +113,7 @@ TEST(Accessibility, TheTableReadsItsCardsMoneyAndButtonsDuringADealAndAtTheShowd
             QTest::mouseClick(app.window().widgetOf("Command10"), Qt::LeftButton);
             return;
         }
-        const std::int64_t due = g.scheduler().nextDue();
-        if (due != Scheduler::kNever && due > clock.steadyMs()) {
-            clock.advanceTo(due);
-            app.driver().reschedule();
-        }
+        testing::moveTimeOnWhenNothingIsDue(app, clock);
     });
     pump.start(0);
     app.start();

@@ -18,15 +18,14 @@
 #include <vector>
 
 #include "qt_app.h"
+#include "table_fixture.h"
 #include "windows/table_app.h"
 #include "windows/window_views.h"
 
 namespace trimba {
 namespace {
 
-bool ready(const Control& c) {
-    return c.visible && c.enabled;
-}
+using testing::ready;
 
 // Clicks in an event of its own, so that a box or window the click opens runs its loop
 // outside the test's timer, which goes on serving it. A missing button is never clicked, and
@@ -115,12 +114,7 @@ TEST(TableWindowGame, AWonGameAsksTheNameShowsTheRecordInRedAndThenAsksForANewGa
             QTest::mouseClick(app.window().widgetOf(name), Qt::LeftButton);
             return;
         }
-        const std::int64_t due = g.scheduler().nextDue();
-        // Time moves on only when nothing is due: the driver runs what is due by its own timer.
-        if (due != Scheduler::kNever && due > clock.steadyMs()) {
-            clock.advanceTo(due);
-            app.driver().reschedule();
-        }
+        testing::moveTimeOnWhenNothingIsDue(app, clock);
     });
     pump.start(0);
 

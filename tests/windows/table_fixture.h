@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -16,6 +17,21 @@
 #include "windows/table_window.h"
 
 namespace trimba::testing {
+
+// A control the user could press now.
+inline bool ready(const Control& c) {
+    return c.visible && c.enabled;
+}
+
+// Moves the virtual clock on to the game's next timer when nothing is due yet; what is due
+// already the driver runs by its own timer.
+inline void moveTimeOnWhenNothingIsDue(TableApp& app, VirtualClock& clock) {
+    const std::int64_t due = app.game().scheduler().nextDue();
+    if (due != Scheduler::kNever && due > clock.steadyMs()) {
+        clock.advanceTo(due);
+        app.driver().reschedule();
+    }
+}
 
 struct TableFixture {
     TableFixture() : app(clock, random, GameSetup{dir.path().toStdString(), false}) {
