@@ -74,10 +74,23 @@ void shareOneHeap() {
 #endif
 }
 
+// Qt's X11 window surface shares its pixels with the X server through shared memory, and
+// before it paints over pixels it sent last it waits for the server to answer that it has
+// read them. Every step of a flying card and every frame of the icon paints where the last
+// one did: a round trip each, in which the game sleeps and Qt's reading thread wakes. Sent
+// through the connection instead, the pixels need no answer, and the server keeps a copy of
+// the window from which it shows an uncovered part without asking the game. That halves the
+// cost of a deal; a paint of the whole window (when it is shown, resized or scaled) takes a
+// millisecond or two longer. A user who has set the variable keeps his choice.
+void sendPixelsThroughTheConnection() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace
 
 StartUp::StartUp() {
     shareOneHeap();
+    sendPixelsThroughTheConnection();
     m_fonts = std::thread([] { FcInit(); });
 }
 
