@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/scheduler.h"
 
+#include <algorithm>
+
 namespace trimba {
 
 TimerId Scheduler::add(std::string name, TimerKind kind, std::function<void()> handler,
@@ -82,6 +84,35 @@ std::int64_t Scheduler::nextDue() const {
         m_nextKnown = true;
     }
     return m_next < 0 ? kNever : m_timing[m_next].due;
+}
+
+std::int64_t Scheduler::wakeUpAt() const {
+    // The timers in the order they fall due, for as long as each falls due within the
+    // allowance of all those before it: the wake-up is when the last of them does.
+    std::int64_t wake = nextDue();
+    if (wake == kNever || !m_timing[m_next].sharesWakeUps) return wake;
+    std::int64_t limit = wake + m_timing[m_next].interval / 20;
+    TimerId last = m_next;
+    for (;;) {
+        // The timer due next after `last` (by due time, then by order).
+        TimerId next = -1;
+        for (int i = 0; i < m_armedCount; ++i) {
+            const TimerId id = m_armed[static_cast<std::size_t>(i)];
+            const Timing& t = m_timing[id];
+            const Timing& l = m_timing[last];
+            const bool after = t.due > l.due || (t.due == l.due && t.order > l.order);
+            if (!mayRun(t) || !after) continue;
+            if (next < 0 || t.due < m_timing[next].due ||
+                (t.due == m_timing[next].due && t.order < m_timing[next].order))
+                next = id;
+        }
+        if (next < 0 || m_timing[next].due > limit) return wake;
+        const Timing& n = m_timing[next];
+        wake = n.due;
+        if (!n.sharesWakeUps) return wake;
+        limit = std::min(limit, n.due + n.interval / 20);
+        last = next;
+    }
 }
 
 bool Scheduler::dispatchOne(std::int64_t now) {

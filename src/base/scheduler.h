@@ -59,6 +59,19 @@ class Scheduler {
 
     // When the next timer that may run now falls due; kNever when none is armed.
     std::int64_t nextDue() const;
+    // Lets a timer of a long interval whose tick only shows the time (a clock, a decoration)
+    // wait up to a twentieth of its interval for the timer due after it, so that the two run
+    // at one wake-up of the program, as a coarse system timer would let them.
+    void shareWakeUps(TimerId id) { m_timing[id].sharesWakeUps = true; }
+    // When a program that sleeps between the timers should wake next: nextDue(), or later, at
+    // the due time of the last of the timers that follow while each falls due within the
+    // allowance of all the sharing ones before it. A timer that does not share never waits.
+    std::int64_t wakeUpAt() const;
+    // True when the timer due next shares its wake-ups.
+    bool nextSharesWakeUps() const {
+        nextDue();
+        return m_next >= 0 && m_timing[m_next].sharesWakeUps;
+    }
     // Runs the earliest timer due at or before `now`; false when none is due.
     bool dispatchOne(std::int64_t now);
     // The timer that the latest dispatchOne at this level ran (-1 before any).
@@ -76,6 +89,7 @@ class Scheduler {
         TimerKind kind = TimerKind::Step;
         bool enabled = true;
         bool alive = true;
+        bool sharesWakeUps = false;
     };
     // What a timer runs. Each body has a place of its own, so that a handler never moves
     // while it runs, even when it adds timers.

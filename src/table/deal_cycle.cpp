@@ -74,6 +74,9 @@ void Game::registerTimers() {
         "Timer27", [this] { Timer27_Timer(); }, timing::kClockTick, m_setup.decorations);
     Timer28 = free(
         "Timer28", [this] { Timer28_Timer(); }, timing::kClockTick, false);
+    // They show the time, read anew at each tick: a tick may wait a moment for another's.
+    for (TimerId t : {Timer26, Timer27, Timer28})
+        m_scheduler.shareWakeUps(t);
     // The moves of a card in flight and the end of an opponent's pause. Their handlers are
     // given once, so that a lasting step that begins while the previous one's handler is still
     // on the stack (a modal opened by a command that waited for it) cannot swap them.

@@ -16,7 +16,8 @@ SchedulerDriver::SchedulerDriver(Scheduler& scheduler, const Clock& clock, QObje
 
 void SchedulerDriver::reschedule() {
     if (m_stopped) return;
-    const std::int64_t due = m_scheduler.nextDue();
+    // A clock's tick due a little before the icon's next frame waits for it: one wake-up.
+    const std::int64_t due = m_scheduler.wakeUpAt();
     if (due == Scheduler::kNever) {
         m_timer.stop();
         return;
@@ -34,8 +35,12 @@ void SchedulerDriver::stop() {
 void SchedulerDriver::onTimeout() {
     if (m_stopped) return;
     // One timer per wake-up: when several are due at once, the event loop paints between them,
-    // so every move of a flying card reaches the screen.
-    m_scheduler.dispatchOne(m_clock.steadyMs());
+    // so every move of a flying card reaches the screen. The clocks and the icon that are due
+    // with it run with it, and are painted together.
+    const std::int64_t now = m_clock.steadyMs();
+    m_scheduler.dispatchOne(now);
+    while (!m_stopped && m_scheduler.nextSharesWakeUps() && m_scheduler.nextDue() <= now)
+        m_scheduler.dispatchOne(now);
     if (m_afterDispatch) m_afterDispatch();
     reschedule();
 }

@@ -98,5 +98,63 @@ TEST_F(SchedulerFixture, HeldStepsWaitWhileFreeTimersGoOn) {
     EXPECT_EQ(log.size(), 3u);
 }
 
+// A clock that shares its wake-ups (1000 ms, an allowance of 50 ms) and one more timer: when
+// the program wakes next.
+TEST(Scheduler, AClockWaitsForTheNextTimerWithinATwentiethOfItsInterval) {
+    struct Case {
+        const char* what;
+        TimerKind otherKind;
+        int otherInterval;  // armed at 0 like the clock
+        bool shares;
+        bool stepsHeld;
+        std::int64_t wakeUp;
+    };
+    const Case cases[] = {
+        {"the icon 30 ms after the clock: one wake-up for both", TimerKind::Free, 1030, true, false,
+         1030},
+        {"the icon 50 ms after: still within the allowance", TimerKind::Free, 1050, true, false,
+         1050},
+        {"the icon 60 ms after: too late to wait for", TimerKind::Free, 1060, true, false, 1000},
+        {"a step 20 ms after: the clock waits, the step does not", TimerKind::Step, 1020, true,
+         false, 1020},
+        {"a held step is not waited for", TimerKind::Step, 1020, true, true, 1000},
+        {"a timer that does not share runs on time", TimerKind::Free, 1030, false, false, 1000},
+        {"the other timer due first runs on time", TimerKind::Free, 990, true, false, 990},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualClock caseClock;
+        Scheduler s{caseClock};
+        const TimerId clockTick = s.add(
+            "clock", TimerKind::Free, [] {}, 1000, true);
+        s.add(
+            "other", c.otherKind, [] {}, c.otherInterval, true);
+        if (c.shares) s.shareWakeUps(clockTick);
+        s.setStepsHeld(c.stepsHeld);
+        EXPECT_EQ(s.wakeUpAt(), c.wakeUp);
+        EXPECT_EQ(s.nextDue(), std::min<std::int64_t>(1000, c.stepsHeld ? 1000 : c.otherInterval));
+    }
+}
+
+// The wall clock, the icon and the game clock due within a few milliseconds of each other run
+// at one wake-up; a fourth due beyond the icon's allowance (247 / 20 = 12 ms) waits for the next.
+TEST(Scheduler, TimersThatShareGatherWhileEachIsWithinTheAllowanceOfThoseBefore) {
+    VirtualClock clock;
+    Scheduler s{clock};
+    const TimerId wall = s.add(
+        "wall", TimerKind::Free, [] {}, 1000, true);  // due at 1000
+    clock.advanceTo(752);
+    const TimerId icon = s.add(
+        "icon", TimerKind::Free, [] {}, 247, true);  // due at 999
+    const TimerId game = s.add(
+        "game", TimerKind::Free, [] {}, 251, true);  // due at 1003
+    s.add(
+        "late", TimerKind::Free, [] {}, 264, true);  // due at 1016
+    EXPECT_EQ(s.wakeUpAt(), 999);
+    for (TimerId t : {wall, icon, game})
+        s.shareWakeUps(t);
+    EXPECT_EQ(s.wakeUpAt(), 1003);
+}
+
 }  // namespace
 }  // namespace trimba
