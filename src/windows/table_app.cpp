@@ -8,11 +8,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QThreadPool>
 #include <QTimer>
+
+#include "windows/window_views.h"
 
 namespace trimba {
 
@@ -110,6 +113,14 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!dynamic_cast<TableStyle*>(QApplication::style())) QApplication::setStyle(new TableStyle);
     shareOneHeap();
+    // The first time a font is used, Qt looks it up among the system's fonts, with the families
+    // to fall back on, and keeps what it found for every thread: for the splash's fonts that is
+    // done on a thread of its own while the game and the splash are made.
+    m_fontsAhead = std::thread([] {
+        for (const QFont& font : views::splashFonts())
+            QFontMetrics(font.resolve(QApplication::font()))
+                .horizontalAdvance(QStringLiteral("Тримба 2.1"));
+    });
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     const std::string folder = m_settings.folder();
     m_additions = std::make_unique<TableAdditions>(
@@ -158,6 +169,7 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
 }
 
 TableApp::~TableApp() {
+    if (m_fontsAhead.joinable()) m_fontsAhead.join();
     if (m_chanceWorker.joinable()) m_chanceWorker.join();
     m_driver->stop();
     m_game->setObserver(nullptr);

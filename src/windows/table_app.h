@@ -67,6 +67,7 @@ class TableApp {
     std::unique_ptr<TableAdditions> m_additions;
     std::unique_ptr<HistoryView> m_history;
     std::thread m_chanceWorker;  // computes the user's chance off the table's thread
+    std::thread m_fontsAhead;    // finds the splash's fonts while the splash is made
     bool m_tableShown = false;
 };
 

@@ -135,9 +135,9 @@ class TableWindow::Surface : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        m_background.paint(p, size(), devicePixelRatioF(), m_scale);
+        m_background.paint(p, event->region(), size(), devicePixelRatioF(), m_scale);
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);

@@ -256,10 +256,11 @@ bool Background::set(QColor color, const std::string& picture) {
     m_color = color;
     m_picture = picture;
     m_pixmap = QPixmap();
+    m_wood = QImage();
     return true;
 }
 
-void Background::paint(QPainter& p, QSize size, qreal dpr, double scale) {
+void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr, double scale) {
     p.fillRect(QRect(QPoint(0, 0), size), m_color);
     if (m_picture.empty()) return;
     const bool wood = m_picture == "wood";
@@ -267,15 +268,46 @@ void Background::paint(QPainter& p, QSize size, qreal dpr, double scale) {
     const QSize pictureSize =
         wood ? (scale == 1.0 ? kWoodSize : scaledWood.expandedTo(size)) : size;
     const QSize visible = pictureSize.boundedTo(size);
-    if (m_pixmap.isNull() || m_pixmapSize != visible || m_pixmapDpr != dpr) {
-        m_pixmap = wood ? art::pictureCorner(m_picture, pictureSize, visible, dpr)
-                        : artPicture(m_picture, pictureSize, dpr);
-        m_pixmapSize = visible;
-        m_pixmapDpr = dpr;
-    }
     const QRect area(QPoint(0, 0), visible);
-    if (!m_pixmap.isNull())
-        p.drawPixmap(area, m_pixmap);
+    const bool same = m_pictureSize == pictureSize && m_visible == visible && m_dpr == dpr;
+    m_pictureSize = pictureSize;
+    m_visible = visible;
+    m_dpr = dpr;
+    if (!wood) {
+        if (m_pixmap.isNull() || !same) m_pixmap = artPicture(m_picture, pictureSize, dpr);
+        if (!m_pixmap.isNull())
+            p.drawPixmap(area, m_pixmap);
+        else
+            p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
+        return;
+    }
+    // Every pixel of the wood depends on its place alone: the parts come out as the whole.
+    if (m_wood.isNull() || !same) {
+        m_wood = QImage();
+        m_woodDrawn = QRegion();
+    }
+    const QRect device(QPoint(0, 0), QSizeF(QSizeF(visible) * dpr).toSize());
+    const QRegion missing = (region & area) - m_woodDrawn;
+    for (const QRect& r : missing) {
+        const QRect part =
+            QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect() & device;
+        const QImage piece = art::picturePart(m_picture, pictureSize, part, dpr);
+        if (piece.isNull()) {
+            m_wood = QImage();
+            break;
+        }
+        if (m_wood.isNull()) {
+            m_wood = QImage(device.size(), piece.format());
+            m_wood.setDevicePixelRatio(dpr);
+        }
+        const int bytes = piece.depth() / 8;
+        for (int y = 0; y < piece.height(); ++y)
+            std::copy_n(piece.constScanLine(y), piece.width() * bytes,
+                        m_wood.scanLine(part.top() + y) + part.left() * bytes);
+    }
+    if (!m_wood.isNull()) m_woodDrawn += missing;
+    if (!m_wood.isNull())
+        p.drawImage(area, m_wood);
     else
         p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
 }
@@ -418,6 +450,16 @@ void Bindings::setCaptionView(const std::string& name,
 void Bindings::invalidate() {
     for (Bound& b : m_bound)
         b.fresh = true;
+}
+
+std::unique_ptr<art::PicturesAhead> Bindings::picturesAhead(qreal dpr) const {
+    std::vector<art::PictureRequest> requests;
+    for (const Bound& b : m_bound) {
+        const Control& c = *b.control;
+        if (b.kind != Kind::Picture || !c.visible || c.picture.empty()) continue;
+        requests.push_back({c.picture, place(c.left, c.top, c.width, c.height).size(), dpr});
+    }
+    return std::make_unique<art::PicturesAhead>(requests);
 }
 
 void Bindings::setScale(double scale, QPoint origin) {
@@ -575,6 +617,12 @@ ModelDialog::ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle&
     if (style.titleBar) setWindowIcon(art::windowIcon());
 }
 
+ModelDialog::~ModelDialog() = default;
+
+void ModelDialog::drawPicturesAhead() {
+    m_picturesAhead = m_bindings.picturesAhead(devicePixelRatioF());
+}
+
 void ModelDialog::setSpoken(
     std::function<std::pair<std::string, std::string>(const std::string&)> spoken) {
     m_bindings.setSpoken(std::move(spoken));
@@ -663,9 +711,9 @@ void ModelDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ModelDialog::paintEvent(QPaintEvent*) {
+void ModelDialog::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    m_background.paint(p, size(), devicePixelRatioF());
+    m_background.paint(p, event->region(), size(), devicePixelRatioF());
 }
 
 // ---- The dialog's factories ------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -38,6 +40,10 @@ class QAction;
 class QGroupBox;
 
 namespace trimba {
+
+namespace art {
+class PicturesAhead;
+}
 
 // A colour of the model (0xRRGGBB).
 QColor colorOf(std::uint32_t rgb);
@@ -154,22 +160,26 @@ struct LabelStyle {
 };
 
 // A window's background: a colour, with one of the program's pictures over it. The wood lies
-// unscaled from the top-left corner (only the part inside the window is drawn); any other
-// picture is stretched to the window.
+// unscaled from the top-left corner; any other picture is stretched to the window.
 class Background {
   public:
     explicit Background(QColor color) : m_color(color) {}
     // False when it is as it was: nothing to repaint.
     bool set(QColor color, const std::string& picture);
-    // The wood is drawn `scale` times its size (and never smaller than the window).
-    void paint(QPainter& p, QSize size, qreal dpr, double scale = 1.0);
+    // Paints `region` (the paint event's) of a window of `size`. The wood is drawn `scale`
+    // times its size (and never smaller than the window), and only where it is seen: the part
+    // under the window's opaque children (the splash's frame) is drawn when it is uncovered.
+    void paint(QPainter& p, const QRegion& region, QSize size, qreal dpr, double scale = 1.0);
 
   private:
     QColor m_color;
     std::string m_picture;
-    QPixmap m_pixmap;  // the picture as drawn last
-    QSize m_pixmapSize;
-    qreal m_pixmapDpr = 0;
+    QPixmap m_pixmap;  // a stretched picture as drawn last
+    QImage m_wood;     // the wood inside the window, drawn where m_woodDrawn says
+    QRegion m_woodDrawn;
+    QSize m_pictureSize;  // of the whole picture, and of the part inside the window
+    QSize m_visible;
+    qreal m_dpr = 0;
 };
 
 // The widgets of one window model, each bound to a control of the model, and the other
@@ -224,6 +234,9 @@ class Bindings {
                         const std::function<QString(const std::string&)>& view);
     // Every bound widget is brought to its control afresh at the next refresh.
     void invalidate();
+    // The pictures of the picture controls to be seen, drawn ahead (see art::PicturesAhead) at
+    // the sizes the window lays them out at, for a screen of `dpr`.
+    std::unique_ptr<art::PicturesAhead> picturesAhead(qreal dpr) const;
 
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
     // from what it gave at the last refresh (and at the first).
@@ -281,6 +294,7 @@ struct WindowStyle {
 class ModelDialog : public QDialog {
   public:
     ModelDialog(WindowModel& model, QWidget* parent, const WindowStyle& style);
+    ~ModelDialog() override;
 
     WindowModel& model() { return m_model; }
     // What a screen reader is told of each control (see Bindings::setSpoken).
@@ -309,6 +323,10 @@ class ModelDialog : public QDialog {
     void bindCursor(std::function<std::string()> frame);
     // Runs once the window is on the screen (focus, selection).
     void onShown(std::function<void()> fn) { m_shown.push_back(std::move(fn)); }
+    // The pictures of the picture controls made so far are drawn ahead, on threads of their own,
+    // while the window is made and comes on the screen; its first paint shows them as soon as
+    // they are done.
+    void drawPicturesAhead();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -321,6 +339,7 @@ class ModelDialog : public QDialog {
     WindowModel& m_model;
     Bindings m_bindings;
     Background m_background{QColor(0xF0, 0xF0, 0xF0)};
+    std::unique_ptr<art::PicturesAhead> m_picturesAhead;
     std::function<void()> m_afterStep;
     std::vector<std::function<void()>> m_shown;
     bool m_seenOpen = false;

@@ -152,3 +152,49 @@ TEST_F(PicturesTest, CursorsAndWindowIcon) {
 }
 
 }  // namespace
+
+// The parts of the wood a window draws as they come into sight are the pixels of the whole
+// wood at those places: along the edges, in the middle, at both pixel ratios.
+TEST_F(PicturesTest, EveryPartOfTheWoodIsThatPartOfTheWholeWood) {
+    for (qreal dpr : {1.0, 2.0}) {
+        const QSize size(488, 287);
+        const QImage whole = picture("wood", size, dpr).toImage();
+        for (const QRect part : {QRect(0, 0, 488, 8), QRect(0, 8, 8, 270), QRect(480, 8, 8, 270),
+                                 QRect(100, 100, 57, 3), QRect(0, 0, 488, 287)}) {
+            const QRect device(part.topLeft() * dpr, part.size() * dpr);
+            SCOPED_TRACE(std::to_string(device.x()) + "," + std::to_string(device.y()) + " at " +
+                         std::to_string(dpr));
+            const QImage piece = trimba::art::picturePart("wood", size, device, dpr);
+            ASSERT_EQ(piece.size(), device.size());
+            EXPECT_EQ(piece.convertToFormat(whole.format()), whole.copy(device));
+        }
+    }
+    // Only the wood is drawn in parts, and only inside itself.
+    EXPECT_TRUE(trimba::art::picturePart("ka", {71, 96}, QRect(0, 0, 10, 10), 1.0).isNull());
+    EXPECT_TRUE(trimba::art::picturePart("wood", {100, 100}, QRect(90, 90, 20, 20), 1.0).isNull());
+}
+
+// A picture drawn ahead on a thread of its own is handed out with the pixels it has when it is
+// drawn on the spot, once; the Russian and the English ranks each as they were when asked for.
+TEST_F(PicturesTest, PicturesDrawnAheadAreThePicturesDrawnOnTheSpot) {
+    using trimba::art::PicturesAhead;
+    const std::vector<trimba::art::PictureRequest> asked = {
+        {"ka", {71, 96}, 1.0},    {"pq", {71, 96}, 2.0},   {"money", {65, 41}, 1.0},
+        {"stake", {43, 43}, 2.0}, {"ico0", {25, 25}, 1.0}, {"back3", {71, 96}, 1.0}};
+    for (bool english : {false, true}) {
+        trimba::art::setEnglishRanks(english);
+        PicturesAhead ahead(asked);
+        for (const auto& r : asked) {
+            SCOPED_TRACE(r.name + (english ? " in English" : " in Russian"));
+            const QPixmap drawn = ahead.take(r.name, r.logicalSize, r.dpr);
+            ASSERT_FALSE(drawn.isNull());
+            EXPECT_DOUBLE_EQ(drawn.devicePixelRatio(), r.dpr);
+            EXPECT_EQ(drawn.toImage(), picture(r.name, r.logicalSize, r.dpr).toImage());
+            EXPECT_TRUE(ahead.take(r.name, r.logicalSize, r.dpr).isNull()) << "handed out twice";
+        }
+        // What was not asked for is not there.
+        EXPECT_TRUE(ahead.take("ka", {72, 96}, 1.0).isNull());
+        EXPECT_TRUE(ahead.take("xx", {10, 10}, 1.0).isNull());
+    }
+    trimba::art::setEnglishRanks(false);
+}

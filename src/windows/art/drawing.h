@@ -15,8 +15,9 @@
 
 namespace trimba::art::detail {
 
-// The cards show English rank letters (see pictures.h).
-inline bool englishRanks = false;
+// The cards show English rank letters (see pictures.h). Each thread that draws has its own: a
+// thread that draws ahead takes the game's at its start.
+inline thread_local bool englishRanks = false;
 
 // The design size of a card: 1065 x 1440 twips at 15 twips a pixel.
 inline constexpr qreal kCardWidth = 71.0;

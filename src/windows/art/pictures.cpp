@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -56,36 +57,24 @@ QSize deviceSizeOf(QSize logicalSize, qreal dpr) {
     return QSize(static_cast<int>(w), static_cast<int>(h));
 }
 
-// Draws the picture afresh, or only its top-left part of `visible` logical pixels when
-// that is given; an empty pixmap for an unknown name or an unusable size.
-QPixmap render(const std::string& name, QSize logicalSize, qreal dpr, QSize visible = {}) {
+// Draws the picture afresh on an image, on whatever thread; a null image for an unknown name
+// or an unusable size.
+QImage renderImage(const std::string& name, QSize logicalSize, qreal dpr) {
     const Kind kind = kindOf(name);
     const QSize device = deviceSizeOf(logicalSize, dpr);
     if (kind == Kind::Unknown || device.isEmpty()) return {};
 
     if (kind == Kind::Wood) {
-        QRect part;
-        if (visible.isValid()) {
-            const QSize corner = deviceSizeOf(visible.boundedTo(logicalSize), dpr);
-            if (corner.isEmpty()) return {};
-            part = QRect(QPoint(0, 0), corner);
-        }
-        QPixmap wood = QPixmap::fromImage(detail::woodImage(device, QSizeF(logicalSize), part));
+        QImage wood = detail::woodImage(device, QSizeF(logicalSize));
         wood.setDevicePixelRatio(dpr);
         return wood;
     }
-    if (visible.isValid()) {
-        const QPixmap whole = render(name, logicalSize, dpr);
-        const QSize corner = deviceSizeOf(visible.boundedTo(logicalSize), dpr);
-        if (whole.isNull() || corner.isEmpty()) return {};
-        QPixmap part = whole.copy(QRect(QPoint(0, 0), corner));
-        part.setDevicePixelRatio(dpr);
-        return part;
-    }
-    QPixmap pixmap(device);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    // The pixels a pixmap of the window system holds once it is filled with transparency.
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
     if (kind == Kind::Icon) {
@@ -97,7 +86,18 @@ QPixmap render(const std::string& name, QSize logicalSize, qreal dpr, QSize visi
         else
             detail::paintCardBack(p, name);
     }
-    return pixmap;
+    return image;
+}
+
+// The picture drawn on `image` as a pixmap, its pixels as they are.
+QPixmap pixmapOf(QImage image) {
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+// Draws the picture afresh; an empty pixmap for an unknown name or an unusable size.
+QPixmap render(const std::string& name, QSize logicalSize, qreal dpr) {
+    return pixmapOf(renderImage(name, logicalSize, dpr));
 }
 
 // The ratio of the main screen, 1 when there is none.
@@ -135,8 +135,78 @@ class IconEngine final : public QIconEngine {
 }  // namespace
 
 namespace {
+
 int g_edition = 0;
+
+// The pictures being drawn ahead, each set while it lives.
+std::vector<PicturesAhead*>& picturesAhead() {
+    static std::vector<PicturesAhead*> all;
+    return all;
+}
+
 }  // namespace
+
+PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_edition(g_edition) {
+    for (const PictureRequest& r : requests) {
+        const Kind kind = kindOf(r.name);
+        if (kind == Kind::Unknown || kind == Kind::Wood ||
+            deviceSizeOf(r.logicalSize, r.dpr).isEmpty())
+            continue;
+        Job& job = m_jobs.emplace_back();
+        job.request = r;
+        job.result = job.drawn.get_future();
+    }
+    if (m_jobs.empty()) return;
+    // Two lanes about as long as each other: the largest pictures first, each to the lane with
+    // the fewer pixels so far.
+    std::vector<std::size_t> order(m_jobs.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    const auto pixels = [this](std::size_t k) {
+        const QSize s = m_jobs[k].request.logicalSize;
+        return qint64{s.width()} * s.height();
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pixels(a) > pixels(b); });
+    std::vector<std::size_t> lanes[2];
+    qint64 laneLength[2] = {0, 0};
+    for (std::size_t k : order) {
+        const int lane = laneLength[1] < laneLength[0] ? 1 : 0;
+        lanes[lane].push_back(k);
+        laneLength[lane] += pixels(k);
+    }
+    const bool english = detail::englishRanks;
+    for (std::vector<std::size_t>& lane : lanes) {
+        if (lane.empty()) continue;
+        m_threads.emplace_back([this, english, lane = std::move(lane)] {
+            detail::englishRanks = english;
+            for (std::size_t k : lane) {
+                const PictureRequest& r = m_jobs[k].request;
+                m_jobs[k].drawn.set_value(renderImage(r.name, r.logicalSize, r.dpr));
+            }
+        });
+    }
+    picturesAhead().push_back(this);
+}
+
+PicturesAhead::~PicturesAhead() {
+    auto& all = picturesAhead();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    for (std::thread& t : m_threads)
+        t.join();
+}
+
+QPixmap PicturesAhead::take(const std::string& name, QSize logicalSize, qreal dpr) {
+    for (Job& job : m_jobs) {
+        const PictureRequest& r = job.request;
+        if (job.taken || r.name != name || r.logicalSize != logicalSize || r.dpr != dpr) continue;
+        job.taken = true;
+        QImage image = job.result.get();
+        if (m_edition != g_edition) return {};
+        return pixmapOf(std::move(image));
+    }
+    return {};
+}
 
 void setEnglishRanks(bool english) {
     if (english == detail::englishRanks) return;
@@ -160,7 +230,10 @@ QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
     }
     const Key key{name, logicalSize.width(), logicalSize.height(), std::lround(dpr * 1000.0)};
     if (auto found = cache.find(key); found != cache.end()) return found->second;
-    QPixmap pixmap = render(name, logicalSize, dpr);
+    QPixmap pixmap;
+    for (PicturesAhead* ahead : picturesAhead())
+        if (pixmap.isNull()) pixmap = ahead->take(name, logicalSize, dpr);
+    if (pixmap.isNull()) pixmap = render(name, logicalSize, dpr);
     const qint64 bytes = bytesOf(pixmap);
     if (pixmap.isNull() || bytes > kKeptPictureBytes) return pixmap;
     // The game asks for a few dozen sizes; a window resized again and again should not make
@@ -174,11 +247,14 @@ QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
     return pixmap;
 }
 
-QPixmap pictureCorner(const std::string& name, QSize logicalSize, QSize visible, qreal dpr) {
-    if (!visible.isValid() || visible.isEmpty()) return {};
-    if (visible.width() >= logicalSize.width() && visible.height() >= logicalSize.height())
-        return picture(name, logicalSize, dpr);
-    return render(name, logicalSize, dpr, visible);
+QImage picturePart(const std::string& name, QSize logicalSize, QRect devicePart, qreal dpr) {
+    const QSize device = deviceSizeOf(logicalSize, dpr);
+    if (kindOf(name) != Kind::Wood || device.isEmpty() || devicePart.isEmpty() ||
+        !QRect(QPoint(0, 0), device).contains(devicePart))
+        return {};
+    QImage part = detail::woodImage(device, QSizeF(logicalSize), devicePart);
+    part.setDevicePixelRatio(dpr);
+    return part;
 }
 
 QIcon windowIcon() {

@@ -4,9 +4,13 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace trimba::art {
 
@@ -17,9 +21,46 @@ namespace trimba::art {
 // Small pictures are kept once drawn; a large one (the wood) is drawn again when asked for
 // again, so that it lasts only as long as the pixmaps of those who show it.
 QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr);
-// The top-left part of that picture as large as `visible` (logical pixels), for a window
-// that shows a picture larger than itself from its corner; only that part is drawn.
-QPixmap pictureCorner(const std::string& name, QSize logicalSize, QSize visible, qreal dpr);
+// The part `devicePart` (device pixels) of the wood as large as `logicalSize`, for a window
+// that shows it a piece at a time as the pieces come into sight: each pixel comes out as in
+// the whole picture. A null image for any other picture and for a part outside the picture.
+QImage picturePart(const std::string& name, QSize logicalSize, QRect devicePart, qreal dpr);
+
+// A picture a window is about to show: its name, its size and the pixel ratio of its screen.
+struct PictureRequest {
+    std::string name;
+    QSize logicalSize;
+    qreal dpr = 1.0;
+};
+
+// Pictures drawn ahead for a window about to show them, on two threads of their own (the
+// pictures are painted on images, which Qt allows off the window system's thread), while the
+// window is made and comes on the screen. While it lives, picture() hands out each of them
+// once it is done instead of drawing it. Unknown names and unusable sizes are left out; when
+// the cards' ranks change meanwhile, what was drawn ahead is not used. It waits for its threads
+// when it goes.
+class PicturesAhead {
+  public:
+    explicit PicturesAhead(const std::vector<PictureRequest>& requests);
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+    // The picture drawn ahead for that request, once it is done; a null pixmap when none was
+    // asked for, or when it has been taken already.
+    QPixmap take(const std::string& name, QSize logicalSize, qreal dpr);
+
+  private:
+    struct Job {
+        PictureRequest request;
+        std::promise<QImage> drawn;
+        std::future<QImage> result;
+        bool taken = false;
+    };
+    std::vector<Job> m_jobs;
+    std::vector<std::thread> m_threads;
+    int m_edition = 0;
+};
 
 // The cards' corners show the ranks in Russian (Т, К, Д, В) or in English (A, K, Q, J), as the
 // game's language is. A change makes every picture new: pictureEdition() counts the changes,

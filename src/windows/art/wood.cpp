@@ -130,13 +130,13 @@ struct RowNoise {
     }
 };
 
-// One row of the wood: the colours of its pixels at the design's row v.
-void woodRow(const Columns& columns, double v, QRgb* line) {
+// One row of the wood: the colours of its pixels at the design's row v. `noises` is room for
+// the row's noises, kept from row to row.
+void woodRow(const Columns& columns, double v, QRgb* line, RowNoise (&noises)[kNoises]) {
     const int board = std::clamp(static_cast<int>(v / kBoardHeight), 0, kBoards - 1);
     const double y = v - board * kBoardHeight;
     const uint32_t seed = 17u + static_cast<uint32_t>(board) * 31u;
 
-    RowNoise noises[kNoises];
     for (int k = 0; k < kNoises; ++k) {
         const NoiseScale& scale = kNoiseScales[k];
         const Cell row = cellOf(noiseCoordinate(y * scale.y, scale.octave));
@@ -212,12 +212,19 @@ QImage woodImage(QSize deviceSize, QSizeF logicalSize, QRect devicePart) {
     const qsizetype stride = image.bytesPerLine();
     // What depends on the column alone is worked out once for every row.
     const Columns columns = columnsOf(part.left(), part.width(), sx);
-    // Every pixel depends on its position alone, so bands of rows are computed side by side.
+    // Every pixel depends on its position alone, so bands of rows are computed side by side: a
+    // band for every kPixelsAWorker pixels, as many as there are cores (up to eight). A small
+    // part (a strip along the edge of a window) is computed at once, without a thread.
     auto rows = [&](int first, int last) {
+        RowNoise noises[kNoises];
         for (int y = first; y < last; ++y)
-            woodRow(columns, (top + y + 0.5) * sy, reinterpret_cast<QRgb*>(bits + y * stride));
+            woodRow(columns, (top + y + 0.5) * sy, reinterpret_cast<QRgb*>(bits + y * stride),
+                    noises);
     };
-    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    constexpr qint64 kPixelsAWorker = 32 * 1024;
+    const qint64 bands = (qint64{part.width()} * height + kPixelsAWorker - 1) / kPixelsAWorker;
+    const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int workers = static_cast<int>(std::clamp<qint64>(bands, 1, cores));
     const int band = (height + workers - 1) / workers;
     std::vector<std::thread> threads;
     for (int k = 1; k < workers; ++k)
