@@ -300,7 +300,7 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
             m_wood = QImage(device.size(), piece.format());
             m_wood.setDevicePixelRatio(dpr);
         }
-        const int bytes = piece.depth() / 8;
+        const qsizetype bytes = piece.depth() / 8;
         for (int y = 0; y < piece.height(); ++y)
             std::copy_n(piece.constScanLine(y), piece.width() * bytes,
                         m_wood.scanLine(part.top() + y) + part.left() * bytes);

@@ -221,7 +221,7 @@ QImage woodImage(QSize deviceSize, QSizeF logicalSize, QRect devicePart) {
             woodRow(columns, (top + y + 0.5) * sy, reinterpret_cast<QRgb*>(bits + y * stride),
                     noises);
     };
-    constexpr qint64 kPixelsAWorker = 32 * 1024;
+    constexpr qint64 kPixelsAWorker = qint64{32} * 1024;
     const qint64 bands = (qint64{part.width()} * height + kPixelsAWorker - 1) / kPixelsAWorker;
     const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     const int workers = static_cast<int>(std::clamp<qint64>(bands, 1, cores));
