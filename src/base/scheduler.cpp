@@ -92,18 +92,18 @@ std::int64_t Scheduler::wakeUpAt() const {
     std::int64_t wake = nextDue();
     if (wake == kNever || !m_timing[m_next].sharesWakeUps) return wake;
     std::int64_t limit = wake + m_timing[m_next].interval / 20;
+    // The order in which timers run: by due time, then by the order they were armed in.
+    const auto before = [](const Timing& a, const Timing& b) {
+        return a.due < b.due || (a.due == b.due && a.order < b.order);
+    };
     TimerId last = m_next;
     for (;;) {
-        // The timer due next after `last` (by due time, then by order).
+        // The timer that runs next after `last`.
         TimerId next = -1;
         for (int i = 0; i < m_armedCount; ++i) {
             const TimerId id = m_armed[static_cast<std::size_t>(i)];
             const Timing& t = m_timing[id];
-            const Timing& l = m_timing[last];
-            const bool after = t.due > l.due || (t.due == l.due && t.order > l.order);
-            if (!mayRun(t) || !after) continue;
-            if (next < 0 || t.due < m_timing[next].due ||
-                (t.due == m_timing[next].due && t.order < m_timing[next].order))
+            if (mayRun(t) && before(m_timing[last], t) && (next < 0 || before(t, m_timing[next])))
                 next = id;
         }
         if (next < 0 || m_timing[next].due > limit) return wake;

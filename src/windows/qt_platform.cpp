@@ -207,8 +207,8 @@ void QtPlatform::closeFinishedModals() {
 
 void QtPlatform::playSound(const std::string& fileName) {
     if (m_quitting || !m_game) return;
-    // The connection to the sound server comes with the first sound.
-    if (!m_sound) m_sound = std::make_unique<SoundPlayer>();
+    // The player is made in attach(); its connection to the sound server comes with the first
+    // sound.
     m_sound->play(m_game->soundPath(fileName));
 }
 

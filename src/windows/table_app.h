@@ -18,10 +18,10 @@ namespace trimba {
 
 // What the game does first, before it makes its QApplication: its threads are given one heap
 // to share, Qt is told to send the window's pixels to the X server through the connection
-// rather than shared memory (see table_app.cpp), and the system's font configuration (some thirty
-// files) is read on a thread of its own while Qt connects to the display. Qt reads it when the
-// splash lays out its first text, and would wait for it there. fontsRead() once the QApplication is
-// made.
+// rather than shared memory (see table_app.cpp), and the system's font configuration (some
+// thirty files) is read on a thread of its own while Qt connects to the display. Qt reads it
+// when the splash lays out its first text, and would wait for it there. Call fontsRead() once
+// the QApplication is made.
 class StartUp {
   public:
     StartUp();

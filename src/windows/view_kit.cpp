@@ -305,11 +305,12 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
             std::copy_n(piece.constScanLine(y), piece.width() * bytes,
                         m_wood.scanLine(part.top() + y) + part.left() * bytes);
     }
-    if (!m_wood.isNull()) m_woodDrawn += missing;
-    if (!m_wood.isNull())
-        p.drawImage(area, m_wood);
-    else
+    if (m_wood.isNull()) {
         p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
+        return;
+    }
+    m_woodDrawn += missing;
+    p.drawImage(area, m_wood);
 }
 
 // ---- Bindings --------------------------------------------------------------------------

@@ -37,7 +37,7 @@ double fade(double t) {
 // three octaves of each of three fractal noises, then the fine fibres.
 constexpr int kNoises = 10;
 struct NoiseScale {
-    double x, y;    // the noise's coordinates are (u * x, y * y) before the octave's factor
+    double x, y;    // the noise's coordinates are (u * x, v * y) times the octave's factor
     double octave;  // 1, 2 or 4
     uint32_t seed;  // added to the board's seed
 };
@@ -57,11 +57,6 @@ struct Cell {
 Cell cellOf(double coordinate) {
     const double floor = std::floor(coordinate);
     return {static_cast<int>(floor), fade(coordinate - floor)};
-}
-
-// The coordinate of a noise as the octaves are summed: the fbm's coordinate, times 1, 2 or 4.
-double noiseCoordinate(double scaled, double octave) {
-    return octave == 1 ? scaled : octave * scaled;
 }
 
 // Three octaves of noise, centred on 0 (about -0.5 .. 0.5).
@@ -107,8 +102,7 @@ Columns columnsOf(int left, int width, double sx) {
     for (int k = 0; k < kNoises; ++k) {
         c.cells[k].resize(width);
         for (int x = 0; x < width; ++x)
-            c.cells[k][x] =
-                cellOf(noiseCoordinate(c.u[x] * kNoiseScales[k].x, kNoiseScales[k].octave));
+            c.cells[k][x] = cellOf(kNoiseScales[k].octave * (c.u[x] * kNoiseScales[k].x));
         c.lowest[k] = width > 0 ? c.cells[k].front().index : 0;
         c.highest[k] = width > 0 ? c.cells[k].back().index + 1 : 0;
     }
@@ -139,7 +133,7 @@ void woodRow(const Columns& columns, double v, QRgb* line, RowNoise (&noises)[kN
 
     for (int k = 0; k < kNoises; ++k) {
         const NoiseScale& scale = kNoiseScales[k];
-        const Cell row = cellOf(noiseCoordinate(y * scale.y, scale.octave));
+        const Cell row = cellOf(scale.octave * (y * scale.y));
         RowNoise& n = noises[k];
         n.lowest = columns.lowest[k];
         n.t = row.t;
