@@ -36,7 +36,8 @@ bool samePixels(const QImage& image, const QRect& at, const QImage& seen) {
     const std::size_t bytes = static_cast<std::size_t>(at.width()) * image.depth() / 8;
     const std::size_t offset = static_cast<std::size_t>(at.x()) * image.depth() / 8;
     for (int y = 0; y < at.height(); ++y)
-        if (std::memcmp(image.constScanLine(at.y() + y) + offset, seen.constScanLine(y), bytes))
+        if (std::memcmp(image.constScanLine(at.y() + y) + offset, seen.constScanLine(y), bytes) !=
+            0)
             return false;
     return true;
 }
