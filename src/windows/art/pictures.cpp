@@ -192,9 +192,11 @@ QPixmap PicturesAhead::take(const std::string& name, QSize logicalSize, qreal dp
         const PictureRequest& r = job.request;
         if (job.taken || r.name != name || r.logicalSize != logicalSize || r.dpr != dpr) continue;
         job.taken = true;
-        QImage image = job.result.get();
+        const QImage image = job.result.get();
         if (m_edition != g_edition) return {};
-        return pixmapOf(std::move(image));
+        // Copied on this thread: the picture cache keeps it for good, and kept where the drawing
+        // thread allocated it, it would hold that thread's heap from being handed back.
+        return pixmapOf(image.copy());
     }
     return {};
 }
