@@ -126,8 +126,9 @@ std::string cardName(int seat, int k) {
     return std::string(kSeatNames[seat]) + "(" + std::to_string(k) + ")";
 }
 
-// The positions (pixels, in the table) at which each card was painted. It watches the twelve
-// cards' widgets only, so that the measuring adds next to nothing to the other events.
+// The positions (pixels, in the table) at which each card was painted: by its widget, or
+// drawn by the window while it flew. It watches the twelve cards' widgets only, so that the
+// measuring adds next to nothing to the other events.
 class CardPaints : public QObject {
   public:
     void watch(trimba::TableWindow& window) {
@@ -135,17 +136,21 @@ class CardPaints : public QObject {
             for (int k = 1; k <= 3; ++k)
                 if (QWidget* card = window.widgetOf(cardName(seat, k)))
                     card->installEventFilter(this);
+        window.watchDrawnCards([this](const QWidget& card, QPoint at) { painted(card, at); });
     }
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            if (auto* w = qobject_cast<QWidget*>(object))
-                m_painted[w->objectName().toStdString()].insert({w->x(), w->y()});
+            if (auto* w = qobject_cast<QWidget*>(object)) painted(*w, w->pos());
         }
         return false;
     }
     const std::set<std::pair<int, int>>& of(const std::string& name) { return m_painted[name]; }
 
   private:
+    void painted(const QWidget& card, QPoint at) {
+        const std::string name = card.objectName().toStdString();
+        m_painted[name].insert({at.x(), at.y()});
+    }
     std::map<std::string, std::set<std::pair<int, int>>> m_painted;
 };
 

@@ -29,6 +29,7 @@
 #include "table/menu_shortcuts.h"
 #include "table/spoken_names.h"
 #include "windows/art/pictures.h"
+#include "windows/flying_card.h"
 #include "windows/fonts.h"
 #include "windows/qt_platform.h"
 #include "windows/twips.h"
@@ -171,6 +172,11 @@ TableWindow::TableWindow(Game& game, QtPlatform& platform)
     setWindowIcon(art::windowIcon());
     m_surface = new Surface(*this);
     setCentralWidget(m_surface);
+    m_flyingCard = std::make_unique<FlyingCard>(*m_surface);
+    m_bindings->setMover([this](QWidget& widget, const Control& control, const QRect& to) {
+        auto* card = dynamic_cast<PictureBox*>(&widget);
+        return card && m_flyingCard->offer(*card, control, &control == m_game.flight().card, to);
+    });
     buildMenu();
     buildLanguageMenu();
     buildControls();
@@ -352,7 +358,8 @@ void TableWindow::coverStackedCards() {
         bool covered = false;
         for (std::size_t j = i + 1; j < cards.size() && !covered; ++j) {
             const PictureBox* above = cards[j];
-            covered = above->isVisible() && above->geometry() == card->geometry() &&
+            covered = above->isVisible() && !above->flown() &&
+                      above->geometry() == card->geometry() &&
                       above->pictureName() == card->pictureName();
         }
         if (covered == card->covered()) continue;
@@ -369,12 +376,19 @@ void TableWindow::refresh() {
         m_additions->refresh();
         moved += m_additionBindings->refresh();
     }
+    const QRegion landed = m_flyingCard->settle(m_game.flight().card);
+    moved += landed;
     // Which card lies under an equal one changes only when a card does.
-    if (m_bindings->takeMovableChange()) coverStackedCards();
+    if (m_bindings->takeMovableChange() || !landed.isEmpty()) coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.
     if (!moved.isEmpty() && isVisible()) m_surface->repaint(moved);
+    m_flyingCard->paint();
+}
+
+void TableWindow::watchDrawnCards(std::function<void(const QWidget& card, QPoint at)> watcher) {
+    m_flyingCard->setWatcher(std::move(watcher));
 }
 
 void TableWindow::forward(const std::function<void()>& fn) {

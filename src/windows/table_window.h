@@ -18,6 +18,7 @@ class QMenu;
 namespace trimba {
 
 class Bindings;
+class FlyingCard;
 class Game;
 class PictureBox;
 class QtPlatform;
@@ -63,6 +64,10 @@ class TableWindow : public QMainWindow {
     QAction* action(const std::string& name) const;
     // Shows the additions' labels on the table and their commands in the menu "&Игра".
     void attachAdditions(TableAdditions& additions);
+    // Called with the card and its place whenever a move of a flying card reaches the screen
+    // drawn by the window itself (see FlyingCard); the other moves are paint events of the
+    // card's widget at its place.
+    void watchDrawnCards(std::function<void(const QWidget& card, QPoint at)> watcher);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +98,7 @@ class TableWindow : public QMainWindow {
     QtPlatform& m_platform;
     std::unique_ptr<Bindings> m_bindings;
     Surface* m_surface = nullptr;
+    std::unique_ptr<FlyingCard> m_flyingCard;
     QMenu* m_gameMenu = nullptr;
     std::map<std::string, QAction*> m_actions;
     std::vector<PictureBox*> m_cards;  // the twelve cards of the deal

@@ -78,11 +78,15 @@ void PictureBox::setPicture(const std::string& name) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (m_covered) return;
+    if (m_covered || m_flown) return;
     // A box with nothing to show (the bottom strip) draws nothing: no painter is set up for it
     // whenever something above it changes.
     if (m_name.empty() && !m_background && !m_border && !hasFocus()) return;
     QPainter p(this);
+    draw(p);
+}
+
+void PictureBox::draw(QPainter& p) {
     if (m_background) p.fillRect(rect(), *m_background);
     if (!m_name.empty()) {
         const qreal dpr = devicePixelRatioF();
@@ -612,7 +616,10 @@ void Bindings::showWidget(const Bound& b, QRegion& moved) {
     const bool placeChanged = b.fresh || c.left != shown.left || c.top != shown.top ||
                               c.width != shown.width || c.height != shown.height;
     // A label's size follows its text too.
-    if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
+    const bool flies = !b.fresh && placeChanged && b.raiseWhenMoved && w->isVisible();
+    if (flies && m_mover && m_mover(*w, c, placeOf(b))) {
+        // Shown by the mover.
+    } else if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
         const QRect before = w->geometry();
         place(b);
         if (!b.fresh && placeChanged && w->isVisible()) {
@@ -642,10 +649,15 @@ void Bindings::showWidget(const Bound& b, QRegion& moved) {
     }
 }
 
-void Bindings::place(const Bound& b) const {
+QRect Bindings::placeOf(const Bound& b) const {
     const Control& c = *b.control;
     QRect r = place(c.left, c.top, c.width, c.height);
     if (b.nested) r.translate(-m_origin);
+    return r;
+}
+
+void Bindings::place(const Bound& b) const {
+    QRect r = placeOf(b);
     auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(b.widget) : nullptr;
     if (label && b.control->width == 0) {
         label->move(r.topLeft());

@@ -66,6 +66,12 @@ class PictureBox : public QWidget {
     // a pixel worth seeing (a deal's pile holds a dozen cards in one place).
     void setCovered(bool covered) { m_covered = covered; }
     bool covered() const { return m_covered; }
+    // A card in flight is drawn by the window itself (see FlyingCard): its widget stays where
+    // the flight began and paints nothing there until it lands.
+    void setFlown(bool flown) { m_flown = flown; }
+    bool flown() const { return m_flown; }
+    // Draws what the box shows into `p`, its top left corner at the painter's origin.
+    void draw(QPainter& p);
     void setBorder(bool border) { m_border = border; }
     void setBackground(std::optional<QColor> color) { m_background = color; }
 
@@ -84,6 +90,7 @@ class PictureBox : public QWidget {
     int m_pixmapEdition = 0;
     bool m_border = false;
     bool m_covered = false;
+    bool m_flown = false;
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;
 };
@@ -226,6 +233,11 @@ class Bindings {
     void bind(const std::string& name, QAction* action);
     // A card that flies: while it moves it lies above the widgets it passes.
     void raiseWhenMoved(const std::string& name);
+    // A move of such a card on the screen is offered to `mover` first, with the card's widget,
+    // its control and its new place: when the mover shows the move itself (true), the widget
+    // is left where it is.
+    using Mover = std::function<bool(QWidget& widget, const Control& control, const QRect& to)>;
+    void setMover(Mover mover) { m_mover = std::move(mover); }
 
     // The window's controls are laid out `scale` times their size in twips, from `origin`
     // (pixels): a window that grows shows everything larger, text and pictures alike. The
@@ -280,6 +292,8 @@ class Bindings {
     void showWidget(const Bound& b, QRegion& moved);
     // A widget to its control's place; a label of width 0 to its text's size.
     void place(const Bound& b) const;
+    // The control's place in the widget's parent.
+    QRect placeOf(const Bound& b) const;
 
     WindowModel& m_model;
     std::function<void(const std::string&)> m_click;
@@ -289,6 +303,7 @@ class Bindings {
     std::vector<Bound> m_bound;
     std::vector<std::function<void()>> m_watches;
     bool m_movableChanged = false;
+    Mover m_mover;
 };
 
 struct WindowStyle {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QFile>
@@ -13,11 +14,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -260,26 +263,44 @@ TEST(TableWindow, TheCursorFollowsTheIconUnderThePointerAndOnEntering) {
     EXPECT_EQ(frameOf(other), ico0);
 }
 
+// Where the card is seen: the places it was drawn at while it flew, and its widget's place
+// whenever that changed.
+struct SeenPlaces {
+    SeenPlaces(TableWindow& window, const QWidget* card) : card(card), last(card->pos()) {
+        window.watchDrawnCards([this](const QWidget& drawn, QPoint at) {
+            if (&drawn == this->card) places.push_back(at);
+        });
+    }
+    // The widget's new place, if it moved.
+    void look() {
+        if (card->pos() != last) places.push_back(last = card->pos());
+    }
+    const QWidget* card;
+    QPoint last;
+    std::vector<QPoint> places;
+};
+
+// Runs the flight's next move, due 5 ms after the one before, by the driver's own timer.
+void nextMove(Table& t, int move, SeenPlaces& seen) {
+    EXPECT_EQ(t.app.driver().waitingMs(), timing::kFlightMove) << "move " << move;
+    const std::size_t before = seen.places.size();
+    t.clock.advanceTo(static_cast<std::int64_t>(move) * timing::kFlightMove);
+    t.app.driver().reschedule();
+    QTRY_VERIFY_WITH_TIMEOUT((seen.look(), seen.places.size() != before), 1000);
+}
+
 TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     Table t;
     t.game().xx = 700;
     QWidget* card = t.window().widgetOf("pc1(1)");
     const QPoint origin = card->pos();
+    SeenPlaces seen(t.window(), card);
     // To the user's first place, diagonally.
     const CardPlace target = cardPlace(0, 1);
     t.window().forward(
         [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
-
-    // Each move is due 5 ms after the one before; the driver's timer runs it.
-    std::vector<QPoint> seen;
-    for (int move = 1; move <= 20 && t.game().lastingStepUnderWay(); ++move) {
-        EXPECT_EQ(t.app.driver().waitingMs(), timing::kFlightMove) << "move " << move;
-        const QPoint before = card->pos();
-        t.clock.advanceTo(static_cast<std::int64_t>(move) * timing::kFlightMove);
-        t.app.driver().reschedule();
-        QTRY_VERIFY_WITH_TIMEOUT(card->pos() != before, 1000);
-        seen.push_back(card->pos());
-    }
+    for (int move = 1; move <= 20 && t.game().lastingStepUnderWay(); ++move)
+        nextMove(t, move, seen);
     // From the deal origin (10200, 720) 700 twips a move: 10200 - 9 x 700 is past the target's
     // 4320; the top stops at its 6000 after eight moves.
     std::vector<QPoint> expected;
@@ -287,8 +308,64 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
         expected.emplace_back(twipsToPixels(std::max(target.left, kDealOrigin.left - 700 * k)),
                               twipsToPixels(std::min(target.top, kDealOrigin.top + 700 * k)));
     EXPECT_NE(origin, expected.front());
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(seen.places, expected);
     EXPECT_FALSE(t.game().lastingStepUnderWay());
+    // Landed, the widget lies at the card's place and paints it again.
+    EXPECT_EQ(card->pos(), expected.back());
+    EXPECT_FALSE(static_cast<PictureBox*>(card)->flown());
+}
+
+// The table as its widgets paint it, with the flying card drawn on top where it was last
+// drawn: what the backing store must hold while a card flies.
+QImage paintedTable(TableWindow& window, PictureBox& card, QPoint at) {
+    QImage table = window.surface()->grab().toImage();
+    if (card.flown()) {
+        QPainter p(&table);
+        p.translate(at);
+        card.draw(p);
+    }
+    return table.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage surfaceOnScreen(TableWindow& window) {
+    const auto* store = static_cast<const QImage*>(window.backingStore()->paintDevice());
+    const QWidget* surface = window.surface();
+    const qreal dpr = store->devicePixelRatio();
+    const QRect at(surface->mapTo(&window, QPoint()) * dpr, surface->size() * dpr);
+    QImage seen = store->copy(at).convertToFormat(QImage::Format_RGB32);
+    seen.setDevicePixelRatio(dpr);
+    return seen;
+}
+
+// A card drawn by the window as it flies leaves no trace behind it, and what lies under it
+// changing meanwhile (a label laid over its way) shows as the widgets paint it.
+TEST(TableWindow, AFlyingCardLeavesTheTableAsItsWidgetsPaintIt) {
+    Table t;
+    // At a fractional pixel ratio the card flies as a widget, painted by Qt.
+    const qreal dpr = t.window().devicePixelRatioF();
+    if (dpr != std::round(dpr)) GTEST_SKIP() << "a fractional pixel ratio";
+    t.game().xx = 200;
+    t.game().pc1[1].picture = "back3";
+    auto* card = static_cast<PictureBox*>(t.window().widgetOf("pc1(1)"));
+    SeenPlaces seen(t.window(), card);
+    const CardPlace target = cardPlace(0, 1);
+    t.window().forward(
+        [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
+    for (int move = 1; move <= 12; ++move) {
+        nextMove(t, move, seen);
+        if (move == 6) {
+            // A label comes to lie where the card will pass.
+            Control& label = t.game().Label1;
+            label.caption = "Под картой";
+            label.left = t.game().pc1[1].left - 600;
+            label.top = t.game().pc1[1].top + 400;
+            label.visible = true;
+            t.window().forward([] {});
+        }
+        ASSERT_TRUE(card->flown()) << "move " << move;
+        ASSERT_EQ(surfaceOnScreen(t.window()), paintedTable(t.window(), *card, seen.places.back()))
+            << "move " << move;
+    }
 }
 
 // The cards gathered at the deck pile lie in one place with one picture: only the top one is

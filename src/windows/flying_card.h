@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A card in flight, drawn by the window straight into its backing store. Moved as a widget,
+// the card would have Qt paint the table under both of its places again at every move (the
+// wood and every card, label and button it passes) and send it to the screen twice. Here a
+// move puts back what lay under the card's last place, keeps what lies under its new place,
+// draws the card there and sends only those pixels to the screen.
+//
+// The card's widget stays where the flight began and paints nothing (PictureBox::setFlown)
+// until the card lands, when it takes the card's place again and Qt paints it as before.
+// Whenever Qt has painted over the drawn card meanwhile (a label under it changed, a button
+// lit up, the window was uncovered), the pixels there are no longer those drawn: the next
+// move then has what lies under it painted afresh by Qt before the card is drawn.
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace trimba {
+
+struct Control;
+class PictureBox;
+
+class FlyingCard {
+  public:
+    // `surface` holds the cards; it lies inside a top-level window with a backing store.
+    explicit FlyingCard(QWidget& surface);
+    FlyingCard(const FlyingCard&) = delete;
+    FlyingCard& operator=(const FlyingCard&) = delete;
+
+    // Offers a move of `card`, the widget of `control`, to `to` (the surface's coordinates).
+    // True when the move is drawn here (at the next paint()); false when the card is to be moved
+    // as a widget: it is not in flight, or cannot be drawn here (the window is not on the
+    // screen, its pixel ratio is fractional, the card changes size).
+    bool offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to);
+    // Lands the card drawn here when it is no longer the one in flight, or when its widget was
+    // hidden or placed meanwhile: its widget takes its place and paints it again. Returns
+    // where the table is to be painted again for it (empty when nothing landed).
+    QRegion settle(const Control* inFlight);
+    // Draws the move offered since the last paint, after what Qt had still to paint.
+    void paint();
+
+    // Called with the card and its place (the surface's coordinates) whenever a move of it
+    // reaches the screen from here.
+    void setWatcher(std::function<void(const QWidget& card, QPoint at)> watcher) {
+        m_watcher = std::move(watcher);
+    }
+    // The card drawn here, or nullptr.
+    const PictureBox* card() const { return m_card; }
+
+  private:
+    bool canDraw() const;
+    // Draws the card at `to` into the backing store's `image`, `offset` being the surface's
+    // place in the window; `region` (the surface's coordinates) holds its last place and `to`.
+    // False when nothing needed drawing.
+    bool draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset, bool moved);
+    // The card's widget shows it again; `place` moves the widget to where it was drawn.
+    QRegion land(bool place);
+
+    QWidget& m_surface;
+    PictureBox* m_card = nullptr;
+    const Control* m_control = nullptr;
+    QRect m_widgetAt;  // the widget's place while the card flies
+    QRect m_target;    // where the card is to be drawn next
+    QRect m_drawn;     // where it is drawn now; null before its first move
+    std::string m_drawnPicture;
+    bool m_pending = false;
+    QImage m_under;     // the table under m_drawn without the card, in device pixels
+    QImage m_seen;      // the pixels at m_drawn as drawn
+    QRegion m_repaint;  // what landed cards leave to be painted again
+    std::function<void(const QWidget&, QPoint)> m_watcher;
+};
+
+}  // namespace trimba
