@@ -338,33 +338,42 @@ QImage surfaceOnScreen(TableWindow& window) {
 }
 
 // A card drawn by the window as it flies leaves no trace behind it, and what lies under it
-// changing meanwhile (a label laid over its way) shows as the widgets paint it.
+// changing meanwhile (a label laid over its way) shows as the widgets paint it: at the
+// table's own size and in a larger window, which shows the table larger.
 TEST(TableWindow, AFlyingCardLeavesTheTableAsItsWidgetsPaintIt) {
-    Table t;
-    // At a fractional pixel ratio the card flies as a widget, painted by Qt.
-    const qreal dpr = t.window().devicePixelRatioF();
-    if (dpr != std::round(dpr)) GTEST_SKIP() << "a fractional pixel ratio";
-    t.game().xx = 200;
-    t.game().pc1[1].picture = "back3";
-    auto* card = static_cast<PictureBox*>(t.window().widgetOf("pc1(1)"));
-    SeenPlaces seen(t.window(), card);
-    const CardPlace target = cardPlace(0, 1);
-    t.window().forward(
-        [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
-    for (int move = 1; move <= 12; ++move) {
-        nextMove(t, move, seen);
-        if (move == 6) {
-            // A label comes to lie where the card will pass.
-            Control& label = t.game().Label1;
-            label.caption = "Под картой";
-            label.left = t.game().pc1[1].left - 600;
-            label.top = t.game().pc1[1].top + 400;
-            label.visible = true;
-            t.window().forward([] {});
+    for (const int growth : {100, 150}) {
+        SCOPED_TRACE(growth);
+        Table t;
+        // At a fractional pixel ratio the card flies as a widget, painted by Qt.
+        const qreal dpr = t.window().devicePixelRatioF();
+        if (dpr != std::round(dpr)) GTEST_SKIP() << "a fractional pixel ratio";
+        QWidget* surface = t.window().surface();
+        const QSize grown = surface->size() * growth / 100;
+        t.window().resize(t.window().size() - surface->size() + grown);
+        QTRY_COMPARE_WITH_TIMEOUT(surface->size(), grown, 2000);
+        t.game().xx = 200;
+        t.game().pc1[1].picture = "back3";
+        auto* card = static_cast<PictureBox*>(t.window().widgetOf("pc1(1)"));
+        SeenPlaces seen(t.window(), card);
+        const CardPlace target = cardPlace(0, 1);
+        t.window().forward(
+            [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
+        for (int move = 1; move <= 12; ++move) {
+            nextMove(t, move, seen);
+            if (move == 6) {
+                // A label comes to lie where the card will pass.
+                Control& label = t.game().Label1;
+                label.caption = "Под картой";
+                label.left = t.game().pc1[1].left - 600;
+                label.top = t.game().pc1[1].top + 400;
+                label.visible = true;
+                t.window().forward([] {});
+            }
+            ASSERT_TRUE(card->flown()) << "move " << move;
+            ASSERT_EQ(surfaceOnScreen(t.window()),
+                      paintedTable(t.window(), *card, seen.places.back()))
+                << "move " << move;
         }
-        ASSERT_TRUE(card->flown()) << "move " << move;
-        ASSERT_EQ(surfaceOnScreen(t.window()), paintedTable(t.window(), *card, seen.places.back()))
-            << "move " << move;
     }
 }
 
