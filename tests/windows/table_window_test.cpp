@@ -266,9 +266,9 @@ TEST(TableWindow, TheCursorFollowsTheIconUnderThePointerAndOnEntering) {
 // Where the card is seen: the places it was drawn at while it flew, and its widget's place
 // whenever that changed.
 struct SeenPlaces {
-    SeenPlaces(TableWindow& window, const QWidget* card) : card(card), last(card->pos()) {
+    SeenPlaces(TableWindow& window, const QWidget* watched) : card(watched), last(watched->pos()) {
         window.watchDrawnCards([this](const QWidget& drawn, QPoint at) {
-            if (&drawn == this->card) places.push_back(at);
+            if (&drawn == card) places.push_back(at);
         });
     }
     // The widget's new place, if it moved.
