@@ -91,7 +91,12 @@ void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
     for (const char* name : {"1.dll", "2.dll", "3.dll", "4.dll", "5.dll", "6.dll", "7.dll"})
         sounds.push_back(game.soundPath(name));
     m_sound = std::make_unique<SoundPlayer>();
+    if (m_holdSounds) m_sound->holdLoading();
     m_sound->expect(sounds);
+}
+
+void QtPlatform::releaseSounds() {
+    if (m_sound) m_sound->allowLoading();
 }
 
 void QtPlatform::beforeNestedLoop() {

@@ -30,6 +30,10 @@ class QtPlatform : public Platform {
 
     // What the platform needs of the running game; set once, before the game runs.
     void attach(Game& game, SchedulerDriver& driver);
+    // Called before attach(): the sound library is loaded only once releaseSounds() is called
+    // (see SoundPlayer::holdLoading), so that loading it does not slow the game's start.
+    void holdSounds() { m_holdSounds = true; }
+    void releaseSounds();
     // The window that message boxes and modal windows belong to.
     void setParentWindow(QWidget* window) { m_parent = window; }
     // How the table window refreshes; the platform runs it whenever the game may have
@@ -82,6 +86,7 @@ class QtPlatform : public Platform {
     std::unique_ptr<QTranslator> m_translator;
     std::vector<OpenModal> m_modals;
     std::unique_ptr<SoundPlayer> m_sound;
+    bool m_holdSounds = false;
     bool m_quitting = false;
 };
 

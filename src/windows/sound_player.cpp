@@ -365,20 +365,45 @@ void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
     struct stat status {};
     for (const std::string& path : filePaths) {
         if (!regularFile(path, status)) continue;
-        m_loading = true;
-        m_loader = std::thread([this] {
-            const bool loaded = pulseLibrary() != nullptr;
-            const std::lock_guard<std::mutex> loadedLock(m_mutex);
-            m_loading = false;
-            // The sound asked for meanwhile plays now, unless it waited too long to be one.
-            if (loaded && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
-                m_output = std::make_unique<SoundOutput>();
-                m_output->play(std::move(m_pending.sound), m_pending.name, m_pending.askedAt);
-            }
-            m_pending = {};
-        });
+        if (m_held)
+            m_wanted = true;
+        else
+            startLoading();
         return;
     }
+}
+
+void SoundPlayer::holdLoading() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = true;
+}
+
+void SoundPlayer::allowLoading() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_held) return;
+    m_held = false;
+    if (m_loading || m_loader.joinable() || m_output) return;
+    if (m_pending.sound) {
+        m_pending.askedAt = Clock::now();
+    } else if (!m_wanted) {
+        return;
+    }
+    startLoading();
+}
+
+void SoundPlayer::startLoading() {
+    m_loading = true;
+    m_loader = std::thread([this] {
+        const bool loaded = pulseLibrary() != nullptr;
+        const std::lock_guard<std::mutex> loadedLock(m_mutex);
+        m_loading = false;
+        // The sound asked for meanwhile plays now, unless it waited too long to be one.
+        if (loaded && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
+            m_output = std::make_unique<SoundOutput>();
+            m_output->play(std::move(m_pending.sound), m_pending.name, m_pending.askedAt);
+        }
+        m_pending = {};
+    });
 }
 
 void SoundPlayer::play(const std::string& filePath) {
@@ -399,9 +424,9 @@ void SoundPlayer::play(const std::string& filePath) {
     }
     std::string name = filePath.substr(filePath.find_last_of('/') + 1);
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_loading) {
-        // The library is still being loaded: the loader plays the latest sound asked for once
-        // it is there, and the game's thread waits for nothing.
+    if (m_loading || (m_held && !m_output)) {
+        // The library is still being loaded (or not yet): the loader plays the latest sound
+        // asked for once it is there, and the game's thread waits for nothing.
         m_pending = {std::move(sound), std::move(name), Clock::now()};
         return;
     }

@@ -32,10 +32,17 @@ class SoundPlayer {
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // The files the game may play. When one of them is there, the sound library is loaded
-    // now, on a thread of its own, so that the first sound does not wait for it (a sound
-    // asked for meanwhile is played by that thread once the library is there); without one
-    // it is loaded only if a sound file turns up later.
+    // now (or once allowLoading() is called, after holdLoading()), on a thread of its own, so
+    // that the first sound does not wait for it (a sound asked for meanwhile is played by that
+    // thread once the library is there); without one it is loaded only if a sound file turns
+    // up later.
     void expect(const std::vector<std::string>& filePaths);
+    // Until allowLoading(), the library is not loaded: loading it (about 1 MB of libraries
+    // and codecs) competes with a start for the processor and the system's locks. The latest
+    // sound asked for meanwhile waits, and is played once the library is there; its wait for
+    // allowLoading() does not make it too late to be played.
+    void holdLoading();
+    void allowLoading();
 
     // Starts the sound of that file, stopping the one still playing. Returns at once: the
     // connection to the server and the playing happen on a thread of the player's own.
@@ -58,9 +65,14 @@ class SoundPlayer {
         std::chrono::steady_clock::time_point askedAt;
     };
     std::map<std::string, Kept> m_kept;  // by file path, as asked for
-    std::thread m_loader;                // loads the sound library ahead of the first sound
-    std::mutex m_mutex;                  // guards what follows, shared with the loader
+    // Starts the loader; under the lock.
+    void startLoading();
+
+    std::thread m_loader;  // loads the sound library ahead of the first sound
+    std::mutex m_mutex;    // guards what follows, shared with the loader
     bool m_loading = false;
+    bool m_held = false;    // holdLoading() until allowLoading()
+    bool m_wanted = false;  // a sound file was there while loading was held
     Pending m_pending;
     std::unique_ptr<SoundOutput> m_output;
 };

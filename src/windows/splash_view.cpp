@@ -49,7 +49,6 @@ class SplashView final : public ModelDialog {
         for (const char* name : {"Image6", "Image7", "imgLogo(0)", "Image2(0)", "Image8", "Image1",
                                  "Image5", "Image3", "Image4", "Im"})
             picture(name, false, frame);
-        drawPicturesAhead();
         label("lblCompanyProduct", LabelStyle(titleFont(), Qt::AlignHCenter | Qt::AlignTop), frame);
         label("lblProductName", LabelStyle(nameFont(), Qt::AlignHCenter | Qt::AlignTop), frame);
         label("Label3", LabelStyle(versionFont()), frame);
@@ -60,6 +59,9 @@ class SplashView final : public ModelDialog {
         bindBackground([this] { return colorOf(m_form.backColor); },
                        [this] { return m_form.picture; });
         refresh();
+        // Once the labels are laid out: the threads that draw the pictures load fonts too, and
+        // while one thread loads a font every other waits for it.
+        drawPicturesAhead();
     }
 
   protected:
@@ -80,10 +82,6 @@ class SplashView final : public ModelDialog {
 };
 
 }  // namespace
-
-std::vector<QFont> splashFonts() {
-    return {titleFont(), nameFont(), versionFont(), linesFont()};
-}
 
 std::unique_ptr<QDialog> makeSplashView(WindowModel& window, Game&, QWidget* parent) {
     return std::make_unique<SplashView>(dynamic_cast<frmSplash&>(window), parent);

@@ -8,7 +8,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
@@ -69,11 +68,22 @@ class TableStyle final : public QProxyStyle {
     }
 };
 
-// The few threads of the program (Qt's, the sound system's, the font configuration's
-// reader) allocate little: one heap for all of them instead of an arena of its own for each.
+// The few threads of the program (Qt's, the sound system's, the font configuration's reader,
+// those that draw ahead) allocate little: they share one heap instead of an arena of their own
+// each. The window system's thread keeps a heap of its own: while the splash is made, the
+// threads that draw its pictures allocate as much as it does, and in one shared heap every
+// allocation of either waited for the other's.
 void shareOneHeap() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+// What the start drew and let go (the splash's pictures and wood, the drawing threads' fonts)
+// is handed back to the system rather than kept in the heaps' free lists.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -113,20 +123,14 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!dynamic_cast<TableStyle*>(QApplication::style())) QApplication::setStyle(new TableStyle);
     shareOneHeap();
-    // The first time a font is used, Qt looks it up among the system's fonts, with the families
-    // to fall back on, and keeps what it found for every thread: for the splash's fonts that is
-    // done on a thread of its own while the game and the splash are made.
-    m_fontsAhead = std::thread([] {
-        for (const QFont& font : views::splashFonts())
-            QFontMetrics(font.resolve(QApplication::font()))
-                .horizontalAdvance(QStringLiteral("Тримба 2.1"));
-    });
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     const std::string folder = m_settings.folder();
     m_additions = std::make_unique<TableAdditions>(
         *m_game, m_settings, folder.empty() ? std::string() : folder + "/statistics.txt");
     m_game->setObserver(m_additions.get());
     m_driver = std::make_unique<SchedulerDriver>(m_game->scheduler(), clock);
+    // The sound library is loaded once the splash is on the screen.
+    m_platform.holdSounds();
     m_platform.attach(*m_game, *m_driver);
     m_platform.setRefresh([this] {
         if (m_window) m_window->refresh();
@@ -169,7 +173,6 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
 }
 
 TableApp::~TableApp() {
-    if (m_fontsAhead.joinable()) m_fontsAhead.join();
     if (m_chanceWorker.joinable()) m_chanceWorker.join();
     m_driver->stop();
     m_game->setObserver(nullptr);
@@ -197,13 +200,18 @@ void TableApp::showTable() {
 void TableApp::start() {
     // The table window is built once the splash is on the screen, so that the splash does not
     // wait for it.
-    m_platform.setWhenModalOnScreen([this] { window(); });
+    m_platform.setWhenModalOnScreen([this] {
+        m_platform.releaseSounds();
+        window();
+    });
     QTimer::singleShot(0, m_driver.get(), [this] {
         m_game->Form_Load();
         m_platform.setWhenModalOnScreen({});
+        m_platform.releaseSounds();
         // Form_Load shows the table when its splash closes; without a splash it has not.
         if (!m_platform.quitting()) showTable();
         window();
+        releaseFreedMemory();
         m_platform.afterStep();
         if (!m_window->wasActivated() && !m_platform.quitting()) m_window->activated();
     });

@@ -16,8 +16,8 @@
 
 namespace trimba {
 
-// What the game does first, before it makes its QApplication: its threads are given one heap
-// to share, Qt is told to send the window's pixels to the X server through the connection
+// What the game does first, before it makes its QApplication: its helper threads are given
+// one heap to share, Qt is told to send the window's pixels to the X server through the connection
 // rather than shared memory (see table_app.cpp), and the system's font configuration (some
 // thirty files) is read on a thread of its own while Qt connects to the display. Qt reads it
 // when the splash lays out its first text, and would wait for it there. Call fontsRead() once
@@ -67,7 +67,6 @@ class TableApp {
     std::unique_ptr<TableAdditions> m_additions;
     std::unique_ptr<HistoryView> m_history;
     std::thread m_chanceWorker;  // computes the user's chance off the table's thread
-    std::thread m_fontsAhead;    // finds the splash's fonts while the splash is made
     bool m_tableShown = false;
 };
 

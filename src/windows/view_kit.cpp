@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "base/types.h"
 #include "windows/art/pictures.h"
@@ -255,8 +256,66 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Backgrounds -----------------------------------------------------------------------
 
+namespace {
+
+// The size of the whole picture of a background of a window of `size`.
+QSize backgroundPictureSize(bool wood, QSize size, double scale) {
+    if (!wood) return size;
+    if (scale == 1.0) return kWoodSize;
+    return (QSizeF(kWoodSize) * scale).toSize().expandedTo(size);
+}
+
+// Draws the wood of `missing` (logical pixels, inside `device` once scaled) into `wood`, made
+// with the first part. False, with a null `wood`, when the wood could not be drawn.
+bool drawWood(QImage& wood, const QRegion& missing, const std::string& picture, QSize pictureSize,
+              QRect device, qreal dpr) {
+    for (const QRect& r : missing) {
+        const QRect part =
+            QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect() & device;
+        const QImage piece = art::picturePart(picture, pictureSize, part, dpr);
+        if (piece.isNull()) {
+            wood = QImage();
+            return false;
+        }
+        if (wood.isNull()) {
+            wood = QImage(device.size(), piece.format());
+            wood.setDevicePixelRatio(dpr);
+        }
+        const qsizetype bytes = piece.depth() / 8;
+        for (int y = 0; y < piece.height(); ++y)
+            std::copy_n(piece.constScanLine(y), piece.width() * bytes,
+                        wood.scanLine(part.top() + y) + part.left() * bytes);
+    }
+    return true;
+}
+
+}  // namespace
+
+// The wood drawn ahead: what the thread writes is read once it has been joined.
+struct Background::Ahead {
+    QSize pictureSize;
+    QSize visible;
+    qreal dpr = 0;
+    QRegion drawn;
+    QImage wood;
+    std::thread thread;
+};
+
+Background::Background(QColor color) : m_color(color) {}
+
+Background::~Background() {
+    dropAhead();
+}
+
+void Background::dropAhead() {
+    if (!m_ahead) return;
+    m_ahead->thread.join();
+    m_ahead.reset();
+}
+
 bool Background::set(QColor color, const std::string& picture) {
     if (color == m_color && picture == m_picture) return false;
+    if (picture != m_picture) dropAhead();
     m_color = color;
     m_picture = picture;
     m_pixmap = QPixmap();
@@ -264,13 +323,26 @@ bool Background::set(QColor color, const std::string& picture) {
     return true;
 }
 
+void Background::drawAhead(const QRegion& region, QSize size, qreal dpr, double scale) {
+    if (m_picture != "wood" || m_ahead) return;
+    auto ahead = std::make_unique<Ahead>();
+    ahead->pictureSize = backgroundPictureSize(true, size, scale);
+    ahead->visible = ahead->pictureSize.boundedTo(size);
+    ahead->dpr = dpr;
+    ahead->drawn = region & QRect(QPoint(0, 0), ahead->visible);
+    if (ahead->drawn.isEmpty()) return;
+    ahead->thread = std::thread([a = ahead.get(), picture = m_picture] {
+        const QRect device(QPoint(0, 0), QSizeF(QSizeF(a->visible) * a->dpr).toSize());
+        drawWood(a->wood, a->drawn, picture, a->pictureSize, device, a->dpr);
+    });
+    m_ahead = std::move(ahead);
+}
+
 void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr, double scale) {
     p.fillRect(QRect(QPoint(0, 0), size), m_color);
     if (m_picture.empty()) return;
     const bool wood = m_picture == "wood";
-    const QSize scaledWood = scale == 1.0 ? kWoodSize : (QSizeF(kWoodSize) * scale).toSize();
-    const QSize pictureSize =
-        wood ? (scale == 1.0 ? kWoodSize : scaledWood.expandedTo(size)) : size;
+    const QSize pictureSize = backgroundPictureSize(wood, size, scale);
     const QSize visible = pictureSize.boundedTo(size);
     const QRect area(QPoint(0, 0), visible);
     const bool same = m_pictureSize == pictureSize && m_visible == visible && m_dpr == dpr;
@@ -290,25 +362,18 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
         m_wood = QImage();
         m_woodDrawn = QRegion();
     }
+    if (m_ahead) {
+        m_ahead->thread.join();
+        if (m_wood.isNull() && !m_ahead->wood.isNull() && m_ahead->pictureSize == pictureSize &&
+            m_ahead->visible == visible && m_ahead->dpr == dpr) {
+            m_wood = std::move(m_ahead->wood);
+            m_woodDrawn = m_ahead->drawn;
+        }
+        m_ahead.reset();
+    }
     const QRect device(QPoint(0, 0), QSizeF(QSizeF(visible) * dpr).toSize());
     const QRegion missing = (region & area) - m_woodDrawn;
-    for (const QRect& r : missing) {
-        const QRect part =
-            QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect() & device;
-        const QImage piece = art::picturePart(m_picture, pictureSize, part, dpr);
-        if (piece.isNull()) {
-            m_wood = QImage();
-            break;
-        }
-        if (m_wood.isNull()) {
-            m_wood = QImage(device.size(), piece.format());
-            m_wood.setDevicePixelRatio(dpr);
-        }
-        const qsizetype bytes = piece.depth() / 8;
-        for (int y = 0; y < piece.height(); ++y)
-            std::copy_n(piece.constScanLine(y), piece.width() * bytes,
-                        m_wood.scanLine(part.top() + y) + part.left() * bytes);
-    }
+    drawWood(m_wood, missing, m_picture, pictureSize, device, dpr);
     if (m_wood.isNull()) {
         p.fillRect(area, QColor(0xA8, 0x78, 0x48));  // plain oak
         return;
@@ -634,6 +699,13 @@ ModelDialog::~ModelDialog() = default;
 
 void ModelDialog::drawPicturesAhead() {
     m_picturesAhead = m_bindings.picturesAhead(devicePixelRatioF());
+    // The window's own first paint leaves out its opaque children (the splash's frame).
+    QRegion seen(rect());
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child);
+            w && !w->isWindow() && !w->isHidden() && w->autoFillBackground())
+            seen -= w->geometry();
+    m_background.drawAhead(seen, size(), devicePixelRatioF());
 }
 
 void ModelDialog::setSpoken(

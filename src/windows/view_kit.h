@@ -170,15 +170,25 @@ struct LabelStyle {
 // unscaled from the top-left corner; any other picture is stretched to the window.
 class Background {
   public:
-    explicit Background(QColor color) : m_color(color) {}
+    explicit Background(QColor color);
+    ~Background();
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
     // False when it is as it was: nothing to repaint.
     bool set(QColor color, const std::string& picture);
     // Paints `region` (the paint event's) of a window of `size`. The wood is drawn `scale`
     // times its size (and never smaller than the window), and only where it is seen: the part
     // under the window's opaque children (the splash's frame) is drawn when it is uncovered.
     void paint(QPainter& p, const QRegion& region, QSize size, qreal dpr, double scale = 1.0);
+    // Draws the wood of `region` of a window of `size` ahead, on a thread of its own, while
+    // the window is made and comes on the screen: its first paint takes what was drawn (once
+    // it is done) and draws only the rest. Any other background is drawn when it is painted.
+    void drawAhead(const QRegion& region, QSize size, qreal dpr, double scale = 1.0);
 
   private:
+    struct Ahead;
+    void dropAhead();
+
     QColor m_color;
     std::string m_picture;
     QPixmap m_pixmap;  // a stretched picture as drawn last
@@ -187,6 +197,7 @@ class Background {
     QSize m_pictureSize;  // of the whole picture, and of the part inside the window
     QSize m_visible;
     qreal m_dpr = 0;
+    std::unique_ptr<Ahead> m_ahead;  // the wood being drawn ahead
 };
 
 // The widgets of one window model, each bound to a control of the model, and the other
@@ -338,9 +349,10 @@ class ModelDialog : public QDialog {
     void bindCursor(std::function<std::string()> frame);
     // Runs once the window is on the screen (focus, selection).
     void onShown(std::function<void()> fn) { m_shown.push_back(std::move(fn)); }
-    // The pictures of the picture controls made so far are drawn ahead, on threads of their own,
-    // while the window is made and comes on the screen; its first paint shows them as soon as
-    // they are done.
+    // The pictures of the picture controls made so far, and the wood of the window's background
+    // where its first paint shows it (around its opaque children), are drawn ahead, on threads
+    // of their own, while the window comes on the screen; its first paint shows them as soon
+    // as they are done.
     void drawPicturesAhead();
 
     void showEvent(QShowEvent* event) override;

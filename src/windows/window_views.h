@@ -3,9 +3,7 @@
 // The Qt views of the game's modal windows, made known to the modal view registry.
 
 #include <QDialog>
-#include <QFont>
 #include <memory>
-#include <vector>
 
 #include "base/window_model.h"
 
@@ -27,8 +25,6 @@ std::unique_ptr<QDialog> makeRulesView(WindowModel& window, Game& game, QWidget*
 std::unique_ptr<QDialog> makeAboutView(WindowModel& window, Game& game, QWidget* parent);
 std::unique_ptr<QDialog> makeAdvertisementView(WindowModel& window, Game& game, QWidget* parent);
 std::unique_ptr<QDialog> makeSplashView(WindowModel& window, Game& game, QWidget* parent);
-// The fonts the splash's texts are shown in.
-std::vector<QFont> splashFonts();
 
 }  // namespace views
 }  // namespace trimba

@@ -378,4 +378,24 @@ TEST_F(SoundServerTest, NoStreamIsOpenAndNothingWakesWhileSilent) {
     EXPECT_EQ(streamsAtServer(), 0);
 }
 
+// While loading is held back (as the game starts), no sound is played; once it is allowed, the
+// latest sound asked for meanwhile plays whole, however long the hold took, and the one asked
+// for before it does not.
+TEST_F(SoundServerTest, TheSoundAskedForWhileLoadingIsHeldPlaysOnceItIsAllowed) {
+    Recorder recorder;
+    ASSERT_EQ(recorder.error(), "");
+    trimba::SoundPlayer player;
+    player.holdLoading();
+    player.expect({file(1), file(3)});
+    player.play(file(1));                  // a click of a quarter of a second
+    player.play(file(3));                  // 1.5 s
+    std::this_thread::sleep_for(ms(400));  // longer than a sound may wait for the server
+    EXPECT_EQ(streamsAtServer(), 0);
+    player.allowLoading();
+    EXPECT_EQ(awaitStreams(1, ms(1000)), 1);
+    std::this_thread::sleep_for(ms(700));  // the click would have played out by now
+    EXPECT_EQ(streamsAtServer(), 1);
+    EXPECT_EQ(awaitStreams(0, ms(2000)), 0);
+}
+
 }  // namespace

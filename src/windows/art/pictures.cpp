@@ -157,30 +157,21 @@ PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_ed
         job.result = job.drawn.get_future();
     }
     if (m_jobs.empty()) return;
-    // Two lanes about as long as each other: the largest pictures first, each to the lane with
-    // the fewer pixels so far.
-    std::vector<std::size_t> order(m_jobs.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    const auto pixels = [this](std::size_t k) {
-        const QSize s = m_jobs[k].request.logicalSize;
+    // The largest pictures first; each of two threads takes the next picture when it is done
+    // with its last, so that neither waits for the other at the end (a picture's time is not
+    // its size: the first on each thread loads its fonts, an icon of gradients takes long).
+    const auto pixels = [](const Job& job) {
+        const QSize s = job.request.logicalSize;
         return qint64{s.width()} * s.height();
     };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return pixels(a) > pixels(b); });
-    std::vector<std::size_t> lanes[2];
-    qint64 laneLength[2] = {0, 0};
-    for (std::size_t k : order) {
-        const int lane = laneLength[1] < laneLength[0] ? 1 : 0;
-        lanes[lane].push_back(k);
-        laneLength[lane] += pixels(k);
-    }
+    std::stable_sort(m_jobs.begin(), m_jobs.end(),
+                     [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
     const bool english = detail::englishRanks;
-    for (std::vector<std::size_t>& lane : lanes) {
-        if (lane.empty()) continue;
-        m_threads.emplace_back([this, english, lane = std::move(lane)] {
+    const std::size_t threads = std::min<std::size_t>(2, m_jobs.size());
+    for (std::size_t t = 0; t < threads; ++t) {
+        m_threads.emplace_back([this, english] {
             detail::englishRanks = english;
-            for (std::size_t k : lane) {
+            for (std::size_t k = m_next++; k < m_jobs.size(); k = m_next++) {
                 const PictureRequest& r = m_jobs[k].request;
                 m_jobs[k].drawn.set_value(renderImage(r.name, r.logicalSize, r.dpr));
             }
@@ -201,9 +192,11 @@ QPixmap PicturesAhead::take(const std::string& name, QSize logicalSize, qreal dp
         const PictureRequest& r = job.request;
         if (job.taken || r.name != name || r.logicalSize != logicalSize || r.dpr != dpr) continue;
         job.taken = true;
-        QImage image = job.result.get();
+        const QImage image = job.result.get();
         if (m_edition != g_edition) return {};
-        return pixmapOf(std::move(image));
+        // Copied on this thread: the picture cache keeps it for good, and kept where the drawing
+        // thread allocated it, it would hold that thread's heap from being handed back.
+        return pixmapOf(image.copy());
     }
     return {};
 }

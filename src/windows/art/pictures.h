@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <atomic>
 #include <future>
 #include <string>
 #include <thread>
@@ -57,7 +58,8 @@ class PicturesAhead {
         std::future<QImage> result;
         bool taken = false;
     };
-    std::vector<Job> m_jobs;
+    std::vector<Job> m_jobs;             // the largest first
+    std::atomic<std::size_t> m_next{0};  // the next job for a thread that is free
     std::vector<std::thread> m_threads;
     int m_edition = 0;
 };
