@@ -73,7 +73,7 @@ class TableStyle final : public QProxyStyle {
 // each. The window system's thread keeps a heap of its own: while the splash is made, the
 // threads that draw its pictures allocate as much as it does, and in one shared heap every
 // allocation of either waited for the other's.
-void shareOneHeap() {
+void keepTwoHeaps() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 2);
 #endif
@@ -102,7 +102,7 @@ void sendPixelsThroughTheConnection() {
 }  // namespace
 
 StartUp::StartUp() {
-    shareOneHeap();
+    keepTwoHeaps();
     sendPixelsThroughTheConnection();
     m_fonts = std::thread([] { FcInit(); });
 }
@@ -122,7 +122,7 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
     // without a stack and a heap arena kept for every core.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!dynamic_cast<TableStyle*>(QApplication::style())) QApplication::setStyle(new TableStyle);
-    shareOneHeap();
+    keepTwoHeaps();
     m_game = std::make_unique<Game>(m_platform, clock, random, std::move(setup));
     const std::string folder = m_settings.folder();
     m_additions = std::make_unique<TableAdditions>(
