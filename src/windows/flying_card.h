@@ -49,8 +49,6 @@ class FlyingCard {
     void setWatcher(std::function<void(const QWidget& card, QPoint at)> watcher) {
         m_watcher = std::move(watcher);
     }
-    // The card drawn here, or nullptr.
-    const PictureBox* card() const { return m_card; }
 
   private:
     bool canDraw() const;

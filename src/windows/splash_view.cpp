@@ -13,20 +13,6 @@ namespace trimba::views {
 
 namespace {
 
-// The fonts of the splash's texts.
-QFont titleFont() {
-    return timesFont(18, true);
-}
-QFont nameFont() {
-    return windowFont("Arial", 30.75, true);
-}
-QFont versionFont() {
-    return sansFont(8.25);
-}
-QFont linesFont() {
-    return sansFont(8.25, true);
-}
-
 // The grey frame that holds everything of the splash.
 class SplashFrame final : public QFrame {
   public:
@@ -49,10 +35,12 @@ class SplashView final : public ModelDialog {
         for (const char* name : {"Image6", "Image7", "imgLogo(0)", "Image2(0)", "Image8", "Image1",
                                  "Image5", "Image3", "Image4", "Im"})
             picture(name, false, frame);
-        label("lblCompanyProduct", LabelStyle(titleFont(), Qt::AlignHCenter | Qt::AlignTop), frame);
-        label("lblProductName", LabelStyle(nameFont(), Qt::AlignHCenter | Qt::AlignTop), frame);
-        label("Label3", LabelStyle(versionFont()), frame);
-        const QFont lines = linesFont();
+        label("lblCompanyProduct", LabelStyle(timesFont(18, true), Qt::AlignHCenter | Qt::AlignTop),
+              frame);
+        label("lblProductName",
+              LabelStyle(windowFont("Arial", 30.75, true), Qt::AlignHCenter | Qt::AlignTop), frame);
+        label("Label3", LabelStyle(sansFont(8.25)), frame);
+        const QFont lines = sansFont(8.25, true);
         for (const char* name : {"Label2", "lblConsultant", "lblCompany", "Label1"})
             label(name, LabelStyle(lines), frame);
         label("lblWarning", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop), frame);

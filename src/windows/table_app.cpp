@@ -14,8 +14,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "windows/window_views.h"
-
 namespace trimba {
 
 namespace {

@@ -616,10 +616,10 @@ void Bindings::showWidget(const Bound& b, QRegion& moved) {
     const bool placeChanged = b.fresh || c.left != shown.left || c.top != shown.top ||
                               c.width != shown.width || c.height != shown.height;
     // A label's size follows its text too.
+    // A flying card's move the mover may show itself, leaving the widget where it is.
     const bool flies = !b.fresh && placeChanged && b.raiseWhenMoved && w->isVisible();
-    if (flies && m_mover && m_mover(*w, c, placeOf(b))) {
-        // Shown by the mover.
-    } else if (placeChanged || (b.kind == Kind::Label && captionChanged)) {
+    const bool shownByMover = flies && m_mover && m_mover(*w, c, placeOf(b));
+    if (!shownByMover && (placeChanged || (b.kind == Kind::Label && captionChanged))) {
         const QRect before = w->geometry();
         place(b);
         if (!b.fresh && placeChanged && w->isVisible()) {
