@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "table/game.h"
 
@@ -152,7 +153,10 @@ int cardIndex(char suit, char rank) {
     return s >= 0 && r >= 0 ? s * 5 + r : -1;
 }
 
-// The rules' points of every three deck cards, worked out once: a deal scores four hands.
+// The rules' points of every three deck cards, worked out once: a deal scores four hands. The
+// rules look at the three cards as a set, never at their order, so the points are worked out
+// once for each set and stored under its six orders: the first deal, which builds the table,
+// spends a fifth of the time on it.
 class PointsTable {
   public:
     PointsTable() {
@@ -161,12 +165,16 @@ class PointsTable {
             {'b', 'j'}, {'b', 'q'}, {'b', 'k'}, {'p', 'a'}, {'p', '0'}, {'p', 'j'}, {'p', 'q'},
             {'p', 'k'}, {'c', 'a'}, {'c', '0'}, {'c', 'j'}, {'c', 'q'}, {'c', 'k'}, {'h', 'h'}};
         for (int a = 0; a < 21; ++a)
-            for (int b = 0; b < 21; ++b)
-                for (int c = 0; c < 21; ++c) {
+            for (int b = a; b < 21; ++b)
+                for (int c = b; c < 21; ++c) {
                     Hand h;
                     h.suit = {kLetters[a][0], kLetters[b][0], kLetters[c][0]};
                     h.rank = {kLetters[a][1], kLetters[b][1], kLetters[c][1]};
-                    m_points[(a * 21 + b) * 21 + c] = static_cast<std::int8_t>(pointsByRules(h));
+                    const auto points = static_cast<std::int8_t>(pointsByRules(h));
+                    for (const auto& [x, y, z] :
+                         {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c},
+                          std::array{b, c, a}, std::array{c, a, b}, std::array{c, b, a}})
+                        m_points[(x * 21 + y) * 21 + z] = points;
                 }
     }
     int operator()(int a, int b, int c) const { return m_points[(a * 21 + b) * 21 + c]; }

@@ -8,9 +8,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
+#include "windows/art/pictures.h"
 #include "windows/view_kit.h"
 
 namespace trimba {
@@ -42,6 +45,86 @@ bool samePixels(const QImage& image, const QRect& at, const QImage& seen) {
     return true;
 }
 
+// Whether the pixels of `image` in `at` can be copied and mixed here row by row: four bytes a
+// pixel, premultiplied or opaque, and `at` inside the image. Any other image is painted on.
+bool copyable(const QImage& image, const QRect& at) {
+    return (image.format() == QImage::Format_RGB32 ||
+            image.format() == QImage::Format_ARGB32_Premultiplied) &&
+           image.rect().contains(at);
+}
+
+// Copies all of `from` into `to` with its top left corner at `at`; both of one format, `from`
+// lying inside `to` there.
+void put(const QImage& from, QImage& to, QPoint at) {
+    const std::size_t bytes = static_cast<std::size_t>(from.width()) * 4;
+    const std::size_t offset = static_cast<std::size_t>(at.x()) * 4;
+    uchar* const target = to.bits();
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(target + (at.y() + y) * to.bytesPerLine() + offset, from.constScanLine(y),
+                    bytes);
+}
+
+// Keeps the pixels of `image` in `at` in `kept`, which is made anew only when its size or
+// format is not theirs.
+void keep(const QImage& image, const QRect& at, QImage& kept, int dpr) {
+    if (kept.size() != at.size() || kept.format() != image.format())
+        kept = QImage(at.size(), image.format());
+    kept.setDevicePixelRatio(dpr);
+    const std::size_t offset = static_cast<std::size_t>(at.x()) * 4;
+    uchar* const target = kept.bits();
+    for (int y = 0; y < at.height(); ++y)
+        std::memcpy(target + y * kept.bytesPerLine(), image.constScanLine(at.y() + y) + offset,
+                    static_cast<std::size_t>(at.width()) * 4);
+}
+
+// x * a / 255 for each of a premultiplied pixel's four bytes, rounded as Qt's painter does.
+std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return x | t;
+}
+
+// The runs of a premultiplied picture's rows that are opaque, and those that are not, each
+// whole inside one row.
+std::vector<FlyingCard::Run> runsOf(const QImage& face) {
+    std::vector<FlyingCard::Run> runs;
+    for (int y = 0; y < face.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y));
+        for (int x = 0; x < face.width();) {
+            const bool opaque = row[x] >= 0xff000000u;
+            int end = x + 1;
+            while (end < face.width() && (row[end] >= 0xff000000u) == opaque)
+                ++end;
+            runs.push_back({y, x, end - x, opaque});
+            x = end;
+        }
+    }
+    return runs;
+}
+
+// Lays `face` (premultiplied, its rows cut in `runs`) over `image` with its top left corner at
+// `at`, as a painter draws a picture over what is there: an opaque pixel covers, a translucent
+// one lets what lies under it show through, mixed by its alpha.
+void layOver(QImage& image, QPoint at, const QImage& face,
+             const std::vector<FlyingCard::Run>& runs) {
+    uchar* const target = image.bits();
+    for (const FlyingCard::Run& run : runs) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(face.constScanLine(run.y)) + run.x;
+        auto* to =
+            reinterpret_cast<std::uint32_t*>(target + (at.y() + run.y) * image.bytesPerLine()) +
+            at.x() + run.x;
+        if (run.opaque) {
+            std::memcpy(to, from, static_cast<std::size_t>(run.length) * 4);
+            continue;
+        }
+        for (int x = 0; x < run.length; ++x)
+            if (from[x] != 0) to[x] = from[x] + byteMul(to[x], 255 - (from[x] >> 24));
+    }
+}
+
 // The two places as one rectangle when they overlap (a step of a flight), else apart.
 QRegion bothPlaces(const QRect& a, const QRect& b) {
     if (a.intersects(b)) return QRegion(a.united(b));
@@ -52,16 +135,18 @@ QRegion bothPlaces(const QRect& a, const QRect& b) {
 
 FlyingCard::FlyingCard(QWidget& surface) : m_surface(surface) {}
 
-bool FlyingCard::canDraw() const {
+bool FlyingCard::canDraw(bool starting) const {
     QWidget* window = m_surface.window();
     if (!m_surface.isVisible() || !window->windowHandle() || !window->backingStore()) return false;
+    // In flight, the ratio is that of the backing store's image, which draw() looks at.
+    if (!starting) return !m_fractional;
     // At a fractional ratio a place's edges fall between device pixels.
     const qreal dpr = m_surface.devicePixelRatioF();
     return dpr == std::round(dpr);
 }
 
 bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to) {
-    const bool drawn = inFlight && to.size() == card.size() && canDraw();
+    const bool drawn = inFlight && to.size() == card.size() && canDraw(m_card != &card);
     if (m_card && (m_card != &card || !drawn)) m_repaint += land(false);
     if (!drawn) return false;
     if (!m_card) {
@@ -69,6 +154,7 @@ bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, 
         m_control = &control;
         m_widgetAt = card.geometry();
         m_drawn = QRect();
+        m_fractional = false;
         card.setFlown(true);
     }
     m_target = to;
@@ -109,7 +195,7 @@ void FlyingCard::paint() {
     // What Qt has still to paint (a label that changed under the card) it paints now, so that
     // what lies under the card is as the user is to see it, and the card is drawn over it.
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-    if (!canDraw() || (!m_pending && m_drawn.isNull())) return;
+    if (!canDraw(false) || (!m_pending && m_drawn.isNull())) return;
     const bool moved = std::exchange(m_pending, false);
     const QRect to = moved ? m_target : m_drawn;
     const QRegion region = bothPlaces(m_drawn.isNull() ? m_widgetAt : m_drawn, to);
@@ -128,7 +214,13 @@ void FlyingCard::paint() {
 
 bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset,
                       bool moved) {
-    const int dpr = static_cast<int>(image.devicePixelRatio());
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio != std::round(ratio)) {
+        // The window came to a screen of a fractional ratio: the card lands at the next move.
+        m_fractional = true;
+        return false;
+    }
+    const int dpr = static_cast<int>(ratio);
     const auto device = [&](const QRect& r) {
         const QRect at = r.translated(offset);
         return QRect(at.topLeft() * dpr, at.size() * dpr);
@@ -148,23 +240,50 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
         m_surface.render(&fresh, QPoint(), QRegion(box),
                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (restore)
-        p.drawImage(m_drawn.topLeft() + offset, m_under);
-    else
-        p.drawImage(box.topLeft() + offset, fresh);
     const QRect at = device(to);
-    m_under = image.copy(at);
-    m_under.setDevicePixelRatio(dpr);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.translate(to.topLeft() + offset);
-    m_card->draw(p);
-    p.end();
-    m_seen = image.copy(at);
+    if (copyable(image, device(box))) {
+        // Row by row, without a painter: a move is a few copies of the card's size.
+        if (restore)
+            put(m_under, image, device(m_drawn).topLeft());
+        else
+            put(fresh, image, device(box).topLeft());
+        keep(image, at, m_under, dpr);
+        layOver(image, at.topLeft(), face(at.size(), dpr), m_faceRuns);
+        keep(image, at, m_seen, dpr);
+    } else {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (restore)
+            p.drawImage(m_drawn.topLeft() + offset, m_under);
+        else
+            p.drawImage(box.topLeft() + offset, fresh);
+        m_under = image.copy(at);
+        m_under.setDevicePixelRatio(dpr);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.translate(to.topLeft() + offset);
+        m_card->draw(p);
+        p.end();
+        m_seen = image.copy(at);
+    }
     m_drawn = to;
     m_drawnPicture = m_card->pictureName();
     return true;
+}
+
+const QImage& FlyingCard::face(QSize size, int dpr) {
+    const Face look{m_card->pictureName(), art::pictureEdition(), size, m_card->hasFocus()};
+    if (m_face.isNull() || look != m_faceLook) {
+        // What the card's widget paints, over nothing.
+        m_face = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_face.setDevicePixelRatio(dpr);
+        m_face.fill(Qt::transparent);
+        QPainter p(&m_face);
+        m_card->draw(p);
+        p.end();
+        m_faceRuns = runsOf(m_face);
+        m_faceLook = look;
+    }
+    return m_face;
 }
 
 }  // namespace trimba

@@ -15,8 +15,10 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -50,12 +52,22 @@ class FlyingCard {
         m_watcher = std::move(watcher);
     }
 
+    // A run of pixels in a row of the card as drawn, all opaque or all not.
+    struct Run {
+        int y, x, length;
+        bool opaque;
+    };
+
   private:
-    bool canDraw() const;
+    // Whether the card can be drawn here: `starting` a flight, or going on with one.
+    bool canDraw(bool starting) const;
     // Draws the card at `to` into the backing store's `image`, `offset` being the surface's
     // place in the window; `region` (the surface's coordinates) holds its last place and `to`.
     // False when nothing needed drawing.
     bool draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset, bool moved);
+    // The card as its widget paints it over nothing, `size` device pixels at ratio `dpr`:
+    // drawn again only when it looks different.
+    const QImage& face(QSize size, int dpr);
     // The card's widget shows it again; `place` moves the widget to where it was drawn.
     QRegion land(bool place);
 
@@ -67,8 +79,19 @@ class FlyingCard {
     QRect m_drawn;     // where it is drawn now; null before its first move
     std::string m_drawnPicture;
     bool m_pending = false;
-    QImage m_under;     // the table under m_drawn without the card, in device pixels
-    QImage m_seen;      // the pixels at m_drawn as drawn
+    bool m_fractional = false;  // the backing store's pixel ratio became fractional in flight
+    QImage m_under;             // the table under m_drawn without the card, in device pixels
+    QImage m_seen;              // the pixels at m_drawn as drawn
+    struct Face {
+        std::string picture;
+        int edition = 0;
+        QSize size;
+        bool focus = false;
+        bool operator==(const Face&) const = default;
+    };
+    Face m_faceLook;  // what m_face shows
+    QImage m_face;
+    std::vector<Run> m_faceRuns;
     QRegion m_repaint;  // what landed cards leave to be painted again
     std::function<void(const QWidget&, QPoint)> m_watcher;
 };
