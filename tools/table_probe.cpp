@@ -134,8 +134,11 @@ class CardPaints : public QObject {
     void watch(trimba::TableWindow& window) {
         for (int seat = 0; seat < trimba::kSeats; ++seat)
             for (int k = 1; k <= 3; ++k)
-                if (QWidget* card = window.widgetOf(cardName(seat, k)))
+                if (QWidget* card = window.widgetOf(cardName(seat, k))) {
                     card->installEventFilter(this);
+                    m_names[card] = cardName(seat, k);
+                }
+        m_painted.reserve(4096);
         window.watchDrawnCards([this](const QWidget& card, QPoint at) { painted(card, at); });
     }
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -144,14 +147,21 @@ class CardPaints : public QObject {
         }
         return false;
     }
-    const std::set<std::pair<int, int>>& of(const std::string& name) { return m_painted[name]; }
+    std::set<std::pair<int, int>> of(const std::string& name) const {
+        std::set<std::pair<int, int>> places;
+        for (const auto& [card, at] : m_painted) {
+            const auto known = m_names.find(card);
+            if (known != m_names.end() && known->second == name) places.insert({at.x(), at.y()});
+        }
+        return places;
+    }
 
   private:
-    void painted(const QWidget& card, QPoint at) {
-        const std::string name = card.objectName().toStdString();
-        m_painted[name].insert({at.x(), at.y()});
-    }
-    std::map<std::string, std::set<std::pair<int, int>>> m_painted;
+    // Kept as they come, and sorted out by card only at the end: the measuring adds no
+    // allocation or look-up to a move.
+    void painted(const QWidget& card, QPoint at) { m_painted.emplace_back(&card, at); }
+    std::map<const QWidget*, std::string> m_names;
+    std::vector<std::pair<const QWidget*, QPoint>> m_painted;
 };
 
 // Every position a card takes on its way from the deal origin to (tx, ty) at `step` twips a

@@ -104,9 +104,16 @@ std::vector<FlyingCard::Run> runsOf(const QImage& face) {
     return runs;
 }
 
+// A pixel of the card over one of the table, mixed as a painter draws a picture over what is
+// there: an opaque pixel covers, a translucent one lets the table show through by its alpha.
+std::uint32_t over(std::uint32_t card, std::uint32_t table) {
+    if (card >= 0xff000000u) return card;
+    if (card == 0) return table;
+    return card + byteMul(table, 255 - (card >> 24));
+}
+
 // Lays `face` (premultiplied, its rows cut in `runs`) over `image` with its top left corner at
-// `at`, as a painter draws a picture over what is there: an opaque pixel covers, a translucent
-// one lets what lies under it show through, mixed by its alpha.
+// `at`.
 void layOver(QImage& image, QPoint at, const QImage& face,
              const std::vector<FlyingCard::Run>& runs) {
     uchar* const target = image.bits();
@@ -121,8 +128,34 @@ void layOver(QImage& image, QPoint at, const QImage& face,
             continue;
         }
         for (int x = 0; x < run.length; ++x)
-            if (from[x] != 0) to[x] = from[x] + byteMul(to[x], 255 - (from[x] >> 24));
+            to[x] = over(from[x], to[x]);
     }
+}
+
+// Whether `image` shows in `at` the card `face` (its rows cut in `runs`) laid over `under`, the
+// table there: reads the pixels where they are, without copying them.
+bool showsCard(const QImage& image, const QRect& at, const QImage& face,
+               const std::vector<FlyingCard::Run>& runs, const QImage& under) {
+    if (face.size() != at.size() || under.size() != at.size() || under.format() != image.format() ||
+        !copyable(image, at))
+        return false;
+    for (const FlyingCard::Run& run : runs) {
+        const auto* card =
+            reinterpret_cast<const std::uint32_t*>(face.constScanLine(run.y)) + run.x;
+        const auto* seen =
+            reinterpret_cast<const std::uint32_t*>(image.constScanLine(at.y() + run.y)) + at.x() +
+            run.x;
+        if (run.opaque) {
+            if (std::memcmp(seen, card, static_cast<std::size_t>(run.length) * 4) != 0)
+                return false;
+            continue;
+        }
+        const auto* table =
+            reinterpret_cast<const std::uint32_t*>(under.constScanLine(run.y)) + run.x;
+        for (int x = 0; x < run.length; ++x)
+            if (seen[x] != over(card[x], table[x])) return false;
+    }
+    return true;
 }
 
 // The two places as one rectangle when they overlap (a step of a flight), else apart.
@@ -186,6 +219,7 @@ QRegion FlyingCard::land(bool place) {
     m_drawn = QRect();
     m_under = QImage();
     m_seen = QImage();
+    m_seenIsFace = false;
     return repaint;
 }
 
@@ -229,7 +263,10 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
     // drawn yet): Qt paints the table afresh under both places, the card's widget showing
     // nothing there. Not moved, it is drawn again only where it was painted over or shows
     // another picture.
-    const bool intact = !m_drawn.isNull() && samePixels(image, device(m_drawn), m_seen);
+    const bool intact =
+        !m_drawn.isNull() &&
+        (m_seenIsFace ? showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under)
+                      : samePixels(image, device(m_drawn), m_seen));
     if (!moved && intact && m_card->pictureName() == m_drawnPicture) return false;
     const bool restore = intact && m_drawn.size() == to.size();
     QImage fresh;
@@ -249,7 +286,9 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
             put(fresh, image, device(box).topLeft());
         keep(image, at, m_under, dpr);
         layOver(image, at.topLeft(), face(at.size(), dpr), m_faceRuns);
-        keep(image, at, m_seen, dpr);
+        // What is drawn there is the card over m_under: the next move compares with those two.
+        m_seen = QImage();
+        m_seenIsFace = true;
     } else {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -264,6 +303,7 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
         m_card->draw(p);
         p.end();
         m_seen = image.copy(at);
+        m_seenIsFace = false;
     }
     m_drawn = to;
     m_drawnPicture = m_card->pictureName();

@@ -81,7 +81,8 @@ class FlyingCard {
     bool m_pending = false;
     bool m_fractional = false;  // the backing store's pixel ratio became fractional in flight
     QImage m_under;             // the table under m_drawn without the card, in device pixels
-    QImage m_seen;              // the pixels at m_drawn as drawn
+    QImage m_seen;              // the pixels at m_drawn as drawn, when painted on
+    bool m_seenIsFace = false;  // they are m_face laid over m_under instead
     struct Face {
         std::string picture;
         int edition = 0;
