@@ -30,51 +30,24 @@ QImage* backingImage(QWidget& window) {
     return image->isNull() ? nullptr : image;
 }
 
-// Whether the pixels of `image` in `at` are those of `seen`. Reads without copying: a copy
-// of the backing store's image would make the next painter detach from it.
-bool samePixels(const QImage& image, const QRect& at, const QImage& seen) {
-    if (seen.isNull() || seen.size() != at.size() || seen.format() != image.format() ||
-        !image.rect().contains(at))
-        return false;
-    const std::size_t bytes = static_cast<std::size_t>(at.width()) * image.depth() / 8;
-    const std::size_t offset = static_cast<std::size_t>(at.x()) * image.depth() / 8;
-    for (int y = 0; y < at.height(); ++y)
-        if (std::memcmp(image.constScanLine(at.y() + y) + offset, seen.constScanLine(y), bytes) !=
-            0)
-            return false;
-    return true;
-}
-
 // Whether the pixels of `image` in `at` can be copied and mixed here row by row: four bytes a
-// pixel, premultiplied or opaque, and `at` inside the image. Any other image is painted on.
+// pixel, premultiplied or opaque, and `at` inside the image.
 bool copyable(const QImage& image, const QRect& at) {
     return (image.format() == QImage::Format_RGB32 ||
             image.format() == QImage::Format_ARGB32_Premultiplied) &&
            image.rect().contains(at);
 }
 
-// Copies all of `from` into `to` with its top left corner at `at`; both of one format, `from`
-// lying inside `to` there.
-void put(const QImage& from, QImage& to, QPoint at) {
-    const std::size_t bytes = static_cast<std::size_t>(from.width()) * 4;
-    const std::size_t offset = static_cast<std::size_t>(at.x()) * 4;
+// Copies the pixels of `from` in `source` into `to` with their top left corner at `at`; both
+// images of four bytes a pixel, each rectangle inside its image.
+void copyRows(const QImage& from, const QRect& source, QImage& to, QPoint at) {
+    const std::size_t bytes = static_cast<std::size_t>(source.width()) * 4;
+    const std::size_t fromX = static_cast<std::size_t>(source.x()) * 4;
+    const std::size_t toX = static_cast<std::size_t>(at.x()) * 4;
     uchar* const target = to.bits();
-    for (int y = 0; y < from.height(); ++y)
-        std::memcpy(target + (at.y() + y) * to.bytesPerLine() + offset, from.constScanLine(y),
-                    bytes);
-}
-
-// Keeps the pixels of `image` in `at` in `kept`, which is made anew only when its size or
-// format is not theirs.
-void keep(const QImage& image, const QRect& at, QImage& kept, int dpr) {
-    if (kept.size() != at.size() || kept.format() != image.format())
-        kept = QImage(at.size(), image.format());
-    kept.setDevicePixelRatio(dpr);
-    const std::size_t offset = static_cast<std::size_t>(at.x()) * 4;
-    uchar* const target = kept.bits();
-    for (int y = 0; y < at.height(); ++y)
-        std::memcpy(target + y * kept.bytesPerLine(), image.constScanLine(at.y() + y) + offset,
-                    static_cast<std::size_t>(at.width()) * 4);
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(target + (at.y() + y) * to.bytesPerLine() + toX,
+                    from.constScanLine(source.y() + y) + fromX, bytes);
 }
 
 // x * a / 255 for each of a premultiplied pixel's four bytes, rounded as Qt's painter does.
@@ -171,8 +144,8 @@ FlyingCard::FlyingCard(QWidget& surface) : m_surface(surface) {}
 bool FlyingCard::canDraw(bool starting) const {
     QWidget* window = m_surface.window();
     if (!m_surface.isVisible() || !window->windowHandle() || !window->backingStore()) return false;
-    // In flight, the ratio is that of the backing store's image, which draw() looks at.
-    if (!starting) return !m_fractional;
+    // In flight, paint() finds the ratio in the backing store's image.
+    if (!starting) return true;
     // At a fractional ratio a place's edges fall between device pixels.
     const qreal dpr = m_surface.devicePixelRatioF();
     return dpr == std::round(dpr);
@@ -187,7 +160,6 @@ bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, 
         m_control = &control;
         m_widgetAt = card.geometry();
         m_drawn = QRect();
-        m_fractional = false;
         card.setFlown(true);
     }
     m_target = to;
@@ -218,8 +190,6 @@ QRegion FlyingCard::land(bool place) {
     m_pending = false;
     m_drawn = QRect();
     m_under = QImage();
-    m_seen = QImage();
-    m_seenIsFace = false;
     return repaint;
 }
 
@@ -230,8 +200,7 @@ void FlyingCard::paint() {
     // what lies under the card is as the user is to see it, and the card is drawn over it.
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     if (!canDraw(false) || (!m_pending && m_drawn.isNull())) return;
-    const bool moved = std::exchange(m_pending, false);
-    const QRect to = moved ? m_target : m_drawn;
+    const QRect to = m_pending ? m_target : m_drawn;
     const QRegion region = bothPlaces(m_drawn.isNull() ? m_widgetAt : m_drawn, to);
     const QPoint offset = m_surface.mapTo(window, QPoint());
     const QRegion onWindow = region.translated(offset);
@@ -239,22 +208,27 @@ void FlyingCard::paint() {
     // The backing store's image is to be asked for between these two calls only.
     store->beginPaint(onWindow);
     QImage* image = backingImage(*window);
-    const bool drawn = image && draw(*image, to, region, offset, moved);
+    const qreal dpr = image ? image->devicePixelRatio() : 0;
+    const QRect box = region.boundingRect().translated(offset);
+    const bool drawable = dpr > 0 && dpr == std::round(dpr) &&
+                          copyable(*image, QRect(box.topLeft() * dpr, box.size() * dpr));
+    const bool moved = m_pending;
+    const bool drawn = drawable && draw(*image, to, region, offset, static_cast<int>(dpr), moved);
     store->endPaint();
+    if (!drawable) {
+        // The window came to a screen of a fractional ratio, or its pixels are of another
+        // format: the card lands where it was going, and flies on as a widget.
+        m_surface.repaint(land(true));
+        return;
+    }
+    m_pending = false;
     if (!drawn) return;
     store->flush(onWindow, window->windowHandle());
     if (moved && m_watcher) m_watcher(*m_card, m_drawn.topLeft());
 }
 
-bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset,
+bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset, int dpr,
                       bool moved) {
-    const qreal ratio = image.devicePixelRatio();
-    if (ratio != std::round(ratio)) {
-        // The window came to a screen of a fractional ratio: the card lands at the next move.
-        m_fractional = true;
-        return false;
-    }
-    const int dpr = static_cast<int>(ratio);
     const auto device = [&](const QRect& r) {
         const QRect at = r.translated(offset);
         return QRect(at.topLeft() * dpr, at.size() * dpr);
@@ -264,49 +238,25 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
     // nothing there. Not moved, it is drawn again only where it was painted over or shows
     // another picture.
     const bool intact =
-        !m_drawn.isNull() &&
-        (m_seenIsFace ? showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under)
-                      : samePixels(image, device(m_drawn), m_seen));
-    if (!moved && intact && m_card->pictureName() == m_drawnPicture) return false;
-    const bool restore = intact && m_drawn.size() == to.size();
-    QImage fresh;
+        !m_drawn.isNull() && showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under);
+    if (!moved && intact && m_card->pictureName() == m_faceLook.picture) return false;
     const QRect box = region.boundingRect();
-    if (!restore) {
-        fresh = QImage(box.size() * dpr, image.format());
+    if (intact && m_drawn.size() == to.size()) {
+        copyRows(m_under, m_under.rect(), image, device(m_drawn).topLeft());
+    } else {
+        QImage fresh(box.size() * dpr, image.format());
         fresh.setDevicePixelRatio(dpr);
         m_surface.render(&fresh, QPoint(), QRegion(box),
                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        copyRows(fresh, fresh.rect(), image, device(box).topLeft());
     }
+    // What is drawn at `to` is the card over m_under: the next move compares with those two.
     const QRect at = device(to);
-    if (copyable(image, device(box))) {
-        // Row by row, without a painter: a move is a few copies of the card's size.
-        if (restore)
-            put(m_under, image, device(m_drawn).topLeft());
-        else
-            put(fresh, image, device(box).topLeft());
-        keep(image, at, m_under, dpr);
-        layOver(image, at.topLeft(), face(at.size(), dpr), m_faceRuns);
-        // What is drawn there is the card over m_under: the next move compares with those two.
-        m_seen = QImage();
-        m_seenIsFace = true;
-    } else {
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (restore)
-            p.drawImage(m_drawn.topLeft() + offset, m_under);
-        else
-            p.drawImage(box.topLeft() + offset, fresh);
-        m_under = image.copy(at);
-        m_under.setDevicePixelRatio(dpr);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.translate(to.topLeft() + offset);
-        m_card->draw(p);
-        p.end();
-        m_seen = image.copy(at);
-        m_seenIsFace = false;
-    }
+    if (m_under.size() != at.size() || m_under.format() != image.format())
+        m_under = QImage(at.size(), image.format());
+    copyRows(image, at, m_under, QPoint());
+    layOver(image, at.topLeft(), face(at.size(), dpr), m_faceRuns);
     m_drawn = to;
-    m_drawnPicture = m_card->pictureName();
     return true;
 }
 

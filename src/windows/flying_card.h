@@ -43,7 +43,9 @@ class FlyingCard {
     // hidden or placed meanwhile: its widget takes its place and paints it again. Returns
     // where the table is to be painted again for it (empty when nothing landed).
     QRegion settle(const Control* inFlight);
-    // Draws the move offered since the last paint, after what Qt had still to paint.
+    // Draws the move offered since the last paint, after what Qt had still to paint. Where the
+    // backing store's pixels cannot be copied row by row (a fractional ratio reached in flight,
+    // another pixel format), the card lands where it was going and flies on as a widget.
     void paint();
 
     // Called with the card and its place (the surface's coordinates) whenever a move of it
@@ -61,10 +63,12 @@ class FlyingCard {
   private:
     // Whether the card can be drawn here: `starting` a flight, or going on with one.
     bool canDraw(bool starting) const;
-    // Draws the card at `to` into the backing store's `image`, `offset` being the surface's
-    // place in the window; `region` (the surface's coordinates) holds its last place and `to`.
-    // False when nothing needed drawing.
-    bool draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset, bool moved);
+    // Draws the card at `to` into the backing store's `image` (four bytes a pixel, at the
+    // whole ratio `dpr`), `offset` being the surface's place in the window; `region` (the
+    // surface's coordinates) holds its last place and `to`, and lies inside the image. False
+    // when nothing needed drawing.
+    bool draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset, int dpr,
+              bool moved);
     // The card as its widget paints it over nothing, `size` device pixels at ratio `dpr`:
     // drawn again only when it looks different.
     const QImage& face(QSize size, int dpr);
@@ -76,13 +80,9 @@ class FlyingCard {
     const Control* m_control = nullptr;
     QRect m_widgetAt;  // the widget's place while the card flies
     QRect m_target;    // where the card is to be drawn next
-    QRect m_drawn;     // where it is drawn now; null before its first move
-    std::string m_drawnPicture;
+    QRect m_drawn;     // where it is drawn now (m_face over m_under); null before its first move
     bool m_pending = false;
-    bool m_fractional = false;  // the backing store's pixel ratio became fractional in flight
-    QImage m_under;             // the table under m_drawn without the card, in device pixels
-    QImage m_seen;              // the pixels at m_drawn as drawn, when painted on
-    bool m_seenIsFace = false;  // they are m_face laid over m_under instead
+    QImage m_under;  // the table under m_drawn without the card, in device pixels
     struct Face {
         std::string picture;
         int edition = 0;
