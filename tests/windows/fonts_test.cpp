@@ -30,7 +30,8 @@ TEST(WindowFonts, AFamilyThatIsMissingIsAskedForByTheOneInstalledForIt) {
         const QFont font = windowFont(named, 12, true);
         // The family asked for, spelt as installed, is the one drawn with: the named one where
         // it is installed, else its stand-in.
-        const QString expected = QFontDatabase::hasFamily(named) ? QString::fromUtf8(named) : standIn;
+        const QString expected =
+            QFontDatabase::hasFamily(named) ? QString::fromUtf8(named) : standIn;
         EXPECT_EQ(font.family(), expected);
         EXPECT_EQ(QFontInfo(font).family(), expected);
     }
