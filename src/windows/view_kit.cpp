@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -222,10 +223,47 @@ void ClickLabel::setOutline(bool outline) {
     update();
 }
 
-void ClickLabel::paintEvent(QPaintEvent* event) {
+bool ClickLabel::drawsEdge() const {
     // Only a light text needs the edge: a dark or strongly coloured one reads on the oak.
-    if (!m_outline || text().isEmpty() ||
-        qGray(palette().color(QPalette::WindowText).rgb()) < 150) {
+    return m_outline && !text().isEmpty() &&
+           qGray(palette().color(QPalette::WindowText).rgb()) >= 150;
+}
+
+std::optional<TextRequest> ClickLabel::textRequest() const {
+    // What QLabel itself draws for a plain text in a place without frame or margins: the text
+    // in the colour of its foreground, aligned for the text's direction.
+    if (text().isEmpty() || !isEnabled() || drawsEdge() || !styleSheet().isEmpty() || buddy() ||
+        frameWidth() != 0 || margin() != 0 || indent() > 0 || contentsRect() != rect() ||
+        foregroundRole() != QPalette::WindowText || text().isRightToLeft() ||
+        textFormat() != Qt::PlainText || !pixmap().isNull())
+        return std::nullopt;
+    const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
+                      (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+    return TextRequest{text(), font(), palette().color(QPalette::WindowText),
+                       flags,  size(), devicePixelRatioF()};
+}
+
+void ClickLabel::setTextAhead(TextRequest request, std::shared_future<QImage> drawn) {
+    m_aheadRequest = std::move(request);
+    m_ahead = std::move(drawn);
+}
+
+bool ClickLabel::paintTextAhead() {
+    if (!m_aheadRequest) return false;
+    const TextRequest request = *std::exchange(m_aheadRequest, std::nullopt);
+    const std::shared_future<QImage> drawn = std::exchange(m_ahead, {});
+    // Laid over the pixels at whole device pixels only; a text changed meanwhile is drawn anew.
+    if (request.dpr != std::floor(request.dpr) || textRequest() != request) return false;
+    const QImage image = drawn.get();
+    if (image.isNull()) return false;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), image);
+    return true;
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    if (paintTextAhead()) return;
+    if (!drawsEdge()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -532,6 +570,26 @@ std::unique_ptr<art::PicturesAhead> Bindings::picturesAhead(qreal dpr) const {
     return std::make_unique<art::PicturesAhead>(requests);
 }
 
+std::unique_ptr<TextsAhead> Bindings::textsAhead() const {
+    std::vector<TextRequest> requests;
+    std::vector<ClickLabel*> labels;
+    for (const Bound& b : m_bound) {
+        // An image is laid over the window at whole device pixels only.
+        if (b.widget && b.widget->devicePixelRatioF() != std::floor(b.widget->devicePixelRatioF()))
+            break;
+        if (b.kind != Kind::Label || !b.control->visible) continue;
+        auto* label = static_cast<ClickLabel*>(b.widget);
+        if (std::optional<TextRequest> request = label->textRequest()) {
+            requests.push_back(std::move(*request));
+            labels.push_back(label);
+        }
+    }
+    auto ahead = std::make_unique<TextsAhead>(requests);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        labels[k]->setTextAhead(requests[k], ahead->take(k));
+    return ahead;
+}
+
 void Bindings::setScale(double scale, QPoint origin) {
     if (scale == m_scale && origin == m_origin) return;
     m_scale = scale;
@@ -699,6 +757,7 @@ ModelDialog::~ModelDialog() = default;
 
 void ModelDialog::drawPicturesAhead() {
     m_picturesAhead = m_bindings.picturesAhead(devicePixelRatioF());
+    m_textsAhead = m_bindings.textsAhead();
     // The window's own first paint leaves out its opaque children (the splash's frame).
     QRegion seen(rect());
     for (QObject* child : children())

@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@
 
 #include "base/control.h"
 #include "base/window_model.h"
+#include "windows/text_ahead.h"
 
 class QAction;
 class QGroupBox;
@@ -142,6 +144,13 @@ class ClickLabel : public QLabel {
     // Draws a dark edge around each letter of a light text (yellow, white), so that it stays
     // readable on a busy picture (the oak) or over another picture.
     void setOutline(bool outline);
+    // The text as the label draws it now, for drawing it ahead (see TextsAhead); nothing when
+    // the label draws more than a text in one colour (an edge, a frame, a style sheet, a
+    // disabled look) or shows none.
+    std::optional<TextRequest> textRequest() const;
+    // The text drawn ahead for `request`: the next paint shows it, once it is done, if the label
+    // still draws that very text; a null image leaves the label to draw itself.
+    void setTextAhead(TextRequest request, std::shared_future<QImage> drawn);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -149,8 +158,15 @@ class ClickLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // True when a light text is drawn with a dark edge.
+    bool drawsEdge() const;
+    // True when it showed the text drawn ahead.
+    bool paintTextAhead();
+
     std::function<void()> m_onClick;
     bool m_outline = false;
+    std::optional<TextRequest> m_aheadRequest;
+    std::shared_future<QImage> m_ahead;
 };
 
 struct LabelStyle {
@@ -260,6 +276,9 @@ class Bindings {
     // The pictures of the picture controls to be seen, drawn ahead (see art::PicturesAhead) at
     // the sizes the window lays them out at, for a screen of `dpr`.
     std::unique_ptr<art::PicturesAhead> picturesAhead(qreal dpr) const;
+    // The texts of the labels to be seen, drawn ahead (see TextsAhead); each label shows its
+    // own at its next paint.
+    std::unique_ptr<TextsAhead> textsAhead() const;
 
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
     // from what it gave at the last refresh (and at the first).
@@ -349,10 +368,10 @@ class ModelDialog : public QDialog {
     void bindCursor(std::function<std::string()> frame);
     // Runs once the window is on the screen (focus, selection).
     void onShown(std::function<void()> fn) { m_shown.push_back(std::move(fn)); }
-    // The pictures of the picture controls made so far, and the wood of the window's background
-    // where its first paint shows it (around its opaque children), are drawn ahead, on threads
-    // of their own, while the window comes on the screen; its first paint shows them as soon
-    // as they are done.
+    // The pictures of the picture controls made so far, the texts of its labels, and the wood
+    // of the window's background where its first paint shows it (around its opaque children),
+    // are drawn ahead, on threads of their own, while the window comes on the screen; its first
+    // paint shows them as soon as they are done.
     void drawPicturesAhead();
 
     void showEvent(QShowEvent* event) override;
@@ -367,6 +386,7 @@ class ModelDialog : public QDialog {
     Bindings m_bindings;
     Background m_background{QColor(0xF0, 0xF0, 0xF0)};
     std::unique_ptr<art::PicturesAhead> m_picturesAhead;
+    std::unique_ptr<TextsAhead> m_textsAhead;
     std::function<void()> m_afterStep;
     std::vector<std::function<void()>> m_shown;
     bool m_seenOpen = false;

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/text_ahead.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace trimba {
+
+namespace {
+
+// True when text in that font, drawn on an opaque image, is antialiased in grey: black on
+// white gives no pixel whose red, green and blue differ.
+bool greyAntialiasing(const QFont& font) {
+    QImage probe(32, 32, QImage::Format_RGB32);
+    probe.fill(Qt::white);
+    {
+        QPainter p(&probe);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(probe.rect(), Qt::AlignCenter, QStringLiteral("Жw"));
+    }
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x)
+            if (qRed(row[x]) != qGreen(row[x]) || qGreen(row[x]) != qBlue(row[x])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QImage drawText(const TextRequest& r) {
+    const QSize device(static_cast<int>(std::lround(r.size.width() * r.dpr)),
+                       static_cast<int>(std::lround(r.size.height() * r.dpr)));
+    if (device.isEmpty()) return {};
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(r.dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(r.font);
+    p.setPen(r.ink);
+    p.drawText(QRect(QPoint(0, 0), r.size), r.flags, r.text);
+    return image;
+}
+
+TextsAhead::TextsAhead(std::vector<TextRequest> requests)
+    : m_requests(std::move(requests)), m_promises(m_requests.size()) {
+    for (std::promise<QImage>& promise : m_promises)
+        m_drawn.push_back(promise.get_future().share());
+    if (m_requests.empty()) return;
+    m_thread = std::thread([this] {
+        const bool grey = greyAntialiasing(m_requests.front().font);
+        for (std::size_t k = 0; k < m_requests.size(); ++k)
+            m_promises[k].set_value(grey ? drawText(m_requests[k]) : QImage());
+    });
+}
+
+TextsAhead::~TextsAhead() {
+    if (m_thread.joinable()) m_thread.join();
+}
+
+}  // namespace trimba
