@@ -27,9 +27,8 @@ bool greyAntialiasing(const QFont& font) {
     return true;
 }
 
-}  // namespace
-
-QImage drawText(const TextRequest& r) {
+// The text alone on a transparent image of its place's size.
+QImage textImage(const TextRequest& r) {
     const QSize device(static_cast<int>(std::lround(r.size.width() * r.dpr)),
                        static_cast<int>(std::lround(r.size.height() * r.dpr)));
     if (device.isEmpty()) return {};
@@ -43,6 +42,8 @@ QImage drawText(const TextRequest& r) {
     return image;
 }
 
+}  // namespace
+
 TextsAhead::TextsAhead(std::vector<TextRequest> requests)
     : m_requests(std::move(requests)), m_promises(m_requests.size()) {
     for (std::promise<QImage>& promise : m_promises)
@@ -51,7 +52,7 @@ TextsAhead::TextsAhead(std::vector<TextRequest> requests)
     m_thread = std::thread([this] {
         const bool grey = greyAntialiasing(m_requests.front().font);
         for (std::size_t k = 0; k < m_requests.size(); ++k)
-            m_promises[k].set_value(grey ? drawText(m_requests[k]) : QImage());
+            m_promises[k].set_value(grey ? textImage(m_requests[k]) : QImage());
     });
 }
 

@@ -25,16 +25,14 @@ struct TextRequest {
     bool operator==(const TextRequest&) const = default;
 };
 
-// The text alone on a transparent image of the place's size. Laid over what lies under the
-// label, it gives the pixels of drawing the text there, as long as text is antialiased in grey
-// (see TextsAhead); only where the edges of two letters overlap may a channel round one step
-// apart.
-QImage drawText(const TextRequest& request);
-
 // Texts drawn ahead on a thread of their own (Qt draws text on images off the window system's
 // thread), one after another, each handed out once it is done. The first text a font is drawn
 // in costs the most: the font is found and opened, and each letter is drawn for the first time;
 // drawn ahead, that is done while the window system makes and maps the window.
+//
+// Each text is drawn alone on a transparent image of its place's size. Laid over what lies
+// under the label, it gives the pixels of drawing the text there; only where the edges of two
+// letters overlap may a channel round one step apart.
 //
 // Drawn straight onto a window, text may be antialiased by subpixels, when the desktop asks for
 // that; on a transparent image it never is. So the thread first draws a letter onto an opaque

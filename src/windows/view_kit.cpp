@@ -254,7 +254,7 @@ bool ClickLabel::paintTextAhead() {
     const std::shared_future<QImage> drawn = std::exchange(m_ahead, {});
     // Laid over the pixels at whole device pixels only; a text changed meanwhile is drawn anew.
     if (request.dpr != std::floor(request.dpr) || textRequest() != request) return false;
-    const QImage image = drawn.get();
+    const QImage& image = drawn.get();
     if (image.isNull()) return false;
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image);
@@ -570,13 +570,12 @@ std::unique_ptr<art::PicturesAhead> Bindings::picturesAhead(qreal dpr) const {
     return std::make_unique<art::PicturesAhead>(requests);
 }
 
-std::unique_ptr<TextsAhead> Bindings::textsAhead() const {
+std::unique_ptr<TextsAhead> Bindings::textsAhead(qreal dpr) const {
     std::vector<TextRequest> requests;
     std::vector<ClickLabel*> labels;
+    // An image is laid over the window at whole device pixels only.
+    if (dpr != std::floor(dpr)) return nullptr;
     for (const Bound& b : m_bound) {
-        // An image is laid over the window at whole device pixels only.
-        if (b.widget && b.widget->devicePixelRatioF() != std::floor(b.widget->devicePixelRatioF()))
-            break;
         if (b.kind != Kind::Label || !b.control->visible) continue;
         auto* label = static_cast<ClickLabel*>(b.widget);
         if (std::optional<TextRequest> request = label->textRequest()) {
@@ -757,7 +756,7 @@ ModelDialog::~ModelDialog() = default;
 
 void ModelDialog::drawPicturesAhead() {
     m_picturesAhead = m_bindings.picturesAhead(devicePixelRatioF());
-    m_textsAhead = m_bindings.textsAhead();
+    m_textsAhead = m_bindings.textsAhead(devicePixelRatioF());
     // The window's own first paint leaves out its opaque children (the splash's frame).
     QRegion seen(rect());
     for (QObject* child : children())

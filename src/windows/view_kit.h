@@ -276,9 +276,9 @@ class Bindings {
     // The pictures of the picture controls to be seen, drawn ahead (see art::PicturesAhead) at
     // the sizes the window lays them out at, for a screen of `dpr`.
     std::unique_ptr<art::PicturesAhead> picturesAhead(qreal dpr) const;
-    // The texts of the labels to be seen, drawn ahead (see TextsAhead); each label shows its
-    // own at its next paint.
-    std::unique_ptr<TextsAhead> textsAhead() const;
+    // The texts of the labels to be seen, drawn ahead (see TextsAhead) for a screen of `dpr`;
+    // each label shows its own at its next paint. None at a fractional ratio.
+    std::unique_ptr<TextsAhead> textsAhead(qreal dpr) const;
 
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
     // from what it gave at the last refresh (and at the first).
