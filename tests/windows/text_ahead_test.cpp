@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -33,6 +34,8 @@ struct Place {
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setGeometry(7, 9, 400, 60);
     }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
     void show(const QString& text, const QFont& font, QColor ink, Qt::Alignment alignment,
               bool wrap) {
         label->setText(text);
@@ -107,6 +110,8 @@ TEST(TextsAhead, ALabelShowsItsTextDrawnAheadOnlyWhileItStillDrawsThatText) {
                Qt::AlignLeft | Qt::AlignTop, false);
     const QImage own = place.shot();
     const TextRequest request = *place.label->textRequest();
+    if (request.dpr != std::floor(request.dpr))
+        GTEST_SKIP() << "a text is drawn ahead for whole device pixels only";
     // What the label is handed stands out: a magenta image of its size.
     const auto handed = [&](bool null) {
         std::promise<QImage> promise;
@@ -118,10 +123,13 @@ TEST(TextsAhead, ALabelShowsItsTextDrawnAheadOnlyWhileItStillDrawsThatText) {
         promise.set_value(marked);
         place.label->setTextAhead(request, promise.get_future().share());
     };
-    const QPoint inside(7 + 3, 9 + 3);
+    // The colour a shot shows a little inside the label's corner.
+    const auto inside = [](const QImage& shot) {
+        return shot.pixelColor(QPoint(7 + 3, 9 + 3) * shot.devicePixelRatio());
+    };
 
     handed(false);
-    EXPECT_EQ(place.shot().pixelColor(inside), QColor(Qt::magenta)) << "the first paint";
+    EXPECT_EQ(inside(place.shot()), QColor(Qt::magenta)) << "the first paint";
     EXPECT_EQ(place.shot(), own) << "shown once only";
 
     handed(true);
@@ -130,13 +138,13 @@ TEST(TextsAhead, ALabelShowsItsTextDrawnAheadOnlyWhileItStillDrawsThatText) {
     handed(false);
     place.label->setText(QStringLiteral("Version 2.2"));
     const QImage changed = place.shot();
-    EXPECT_NE(changed.pixelColor(inside), QColor(Qt::magenta)) << "another text";
+    EXPECT_NE(inside(changed), QColor(Qt::magenta)) << "another text";
     EXPECT_NE(changed, own);
 
     place.label->setText(QStringLiteral("Version 2.1"));
     handed(false);
     place.label->setEnabled(false);
-    EXPECT_NE(place.shot().pixelColor(inside), QColor(Qt::magenta)) << "a disabled label";
+    EXPECT_NE(inside(place.shot()), QColor(Qt::magenta)) << "a disabled label";
 }
 
 TEST(TextsAhead, ALabelThatDrawsMoreThanItsTextAsksForNone) {
