@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace trimba {
 
@@ -44,20 +46,17 @@ QImage textImage(const TextRequest& r) {
 
 }  // namespace
 
-TextsAhead::TextsAhead(std::vector<TextRequest> requests)
-    : m_requests(std::move(requests)), m_promises(m_requests.size()) {
-    for (std::promise<QImage>& promise : m_promises)
-        m_drawn.push_back(promise.get_future().share());
-    if (m_requests.empty()) return;
-    m_thread = std::thread([this] {
-        const bool grey = greyAntialiasing(m_requests.front().font);
-        for (std::size_t k = 0; k < m_requests.size(); ++k)
-            m_promises[k].set_value(grey ? textImage(m_requests[k]) : QImage());
-    });
-}
-
-TextsAhead::~TextsAhead() {
-    if (m_thread.joinable()) m_thread.join();
+std::unique_ptr<art::DrawnAhead> drawTextsAhead(const std::vector<TextRequest>& requests) {
+    // One thread: the jobs run in turn, and the first finds out how text is antialiased for
+    // all of them.
+    auto grey = std::make_shared<std::optional<bool>>();
+    std::vector<std::function<QImage()>> jobs;
+    for (const TextRequest& request : requests)
+        jobs.emplace_back([request, grey] {
+            if (!*grey) *grey = greyAntialiasing(request.font);
+            return **grey ? textImage(request) : QImage();
+        });
+    return std::make_unique<art::DrawnAhead>(std::move(jobs), 1);
 }
 
 }  // namespace trimba

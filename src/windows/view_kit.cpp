@@ -570,7 +570,7 @@ std::unique_ptr<art::PicturesAhead> Bindings::picturesAhead(qreal dpr) const {
     return std::make_unique<art::PicturesAhead>(requests);
 }
 
-std::unique_ptr<TextsAhead> Bindings::textsAhead(qreal dpr) const {
+std::unique_ptr<art::DrawnAhead> Bindings::textsAhead(qreal dpr) const {
     std::vector<TextRequest> requests;
     std::vector<ClickLabel*> labels;
     // An image is laid over the window at whole device pixels only.
@@ -583,7 +583,7 @@ std::unique_ptr<TextsAhead> Bindings::textsAhead(qreal dpr) const {
             labels.push_back(label);
         }
     }
-    auto ahead = std::make_unique<TextsAhead>(requests);
+    auto ahead = drawTextsAhead(requests);
     for (std::size_t k = 0; k < labels.size(); ++k)
         labels[k]->setTextAhead(requests[k], ahead->take(k));
     return ahead;

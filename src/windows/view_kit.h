@@ -144,7 +144,7 @@ class ClickLabel : public QLabel {
     // Draws a dark edge around each letter of a light text (yellow, white), so that it stays
     // readable on a busy picture (the oak) or over another picture.
     void setOutline(bool outline);
-    // The text as the label draws it now, for drawing it ahead (see TextsAhead); nothing when
+    // The text as the label draws it now, for drawing it ahead (see drawTextsAhead); nothing when
     // the label draws more than a text in one colour (an edge, a frame, a style sheet, a
     // disabled look) or shows none.
     std::optional<TextRequest> textRequest() const;
@@ -276,9 +276,9 @@ class Bindings {
     // The pictures of the picture controls to be seen, drawn ahead (see art::PicturesAhead) at
     // the sizes the window lays them out at, for a screen of `dpr`.
     std::unique_ptr<art::PicturesAhead> picturesAhead(qreal dpr) const;
-    // The texts of the labels to be seen, drawn ahead (see TextsAhead) for a screen of `dpr`;
-    // each label shows its own at its next paint. None at a fractional ratio.
-    std::unique_ptr<TextsAhead> textsAhead(qreal dpr) const;
+    // The texts of the labels to be seen, drawn ahead (see drawTextsAhead) for a screen of
+    // `dpr`; each label shows its own at its next paint. None at a fractional ratio.
+    std::unique_ptr<art::DrawnAhead> textsAhead(qreal dpr) const;
 
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
     // from what it gave at the last refresh (and at the first).
@@ -386,7 +386,7 @@ class ModelDialog : public QDialog {
     Bindings m_bindings;
     Background m_background{QColor(0xF0, 0xF0, 0xF0)};
     std::unique_ptr<art::PicturesAhead> m_picturesAhead;
-    std::unique_ptr<TextsAhead> m_textsAhead;
+    std::unique_ptr<art::DrawnAhead> m_textsAhead;
     std::function<void()> m_afterStep;
     std::vector<std::function<void()>> m_shown;
     bool m_seenOpen = false;

@@ -94,8 +94,8 @@ TEST(TextsAhead, ATextDrawnAheadShowsThePixelsOfTheLabelsOwnPainting) {
 
         const std::optional<TextRequest> request = place.label->textRequest();
         ASSERT_TRUE(request.has_value());
-        TextsAhead ahead({*request});
-        const std::shared_future<QImage> drawn = ahead.take(0);
+        const auto ahead = drawTextsAhead({*request});
+        const std::shared_future<QImage> drawn = ahead->take(0);
         ASSERT_FALSE(drawn.get().isNull()) << "the text was not drawn ahead";
         place.label->setTextAhead(*request, drawn);
         // Where the edges of two letters overlap, mixing them on the transparent image first

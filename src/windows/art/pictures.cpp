@@ -152,14 +152,11 @@ PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_ed
         if (kind == Kind::Unknown || kind == Kind::Wood ||
             deviceSizeOf(r.logicalSize, r.dpr).isEmpty())
             continue;
-        Job& job = m_jobs.emplace_back();
-        job.request = r;
-        job.result = job.drawn.get_future();
+        m_jobs.push_back({r, {}, false});
     }
     if (m_jobs.empty()) return;
-    // The largest pictures first; each of two threads takes the next picture when it is done
-    // with its last, so that neither waits for the other at the end (a picture's time is not
-    // its size: the first on each thread loads its fonts, an icon of gradients takes long).
+    // The largest pictures first, on two threads (a picture's time is not its size: the first
+    // on each thread loads its fonts, an icon of gradients takes long).
     const auto pixels = [](const Job& job) {
         const QSize s = job.request.logicalSize;
         return qint64{s.width()} * s.height();
@@ -167,24 +164,21 @@ PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_ed
     std::stable_sort(m_jobs.begin(), m_jobs.end(),
                      [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
     const bool english = detail::englishRanks;
-    const std::size_t threads = std::min<std::size_t>(2, m_jobs.size());
-    for (std::size_t t = 0; t < threads; ++t) {
-        m_threads.emplace_back([this, english] {
+    std::vector<std::function<QImage()>> drawing;
+    for (const Job& job : m_jobs)
+        drawing.emplace_back([r = job.request, english] {
             detail::englishRanks = english;
-            for (std::size_t k = m_next++; k < m_jobs.size(); k = m_next++) {
-                const PictureRequest& r = m_jobs[k].request;
-                m_jobs[k].drawn.set_value(renderImage(r.name, r.logicalSize, r.dpr));
-            }
+            return renderImage(r.name, r.logicalSize, r.dpr);
         });
-    }
+    m_drawing = std::make_unique<DrawnAhead>(std::move(drawing), 2);
+    for (std::size_t k = 0; k < m_jobs.size(); ++k)
+        m_jobs[k].result = m_drawing->take(k);
     picturesAhead().push_back(this);
 }
 
 PicturesAhead::~PicturesAhead() {
     auto& all = picturesAhead();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    for (std::thread& t : m_threads)
-        t.join();
 }
 
 QPixmap PicturesAhead::take(const std::string& name, QSize logicalSize, qreal dpr) {
@@ -192,7 +186,7 @@ QPixmap PicturesAhead::take(const std::string& name, QSize logicalSize, qreal dp
         const PictureRequest& r = job.request;
         if (job.taken || r.name != name || r.logicalSize != logicalSize || r.dpr != dpr) continue;
         job.taken = true;
-        const QImage image = job.result.get();
+        const QImage& image = job.result.get();
         if (m_edition != g_edition) return {};
         // Copied on this thread: the picture cache keeps it for good, and kept where the drawing
         // thread allocated it, it would hold that thread's heap from being handed back.

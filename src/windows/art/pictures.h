@@ -7,11 +7,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
-#include <atomic>
 #include <future>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "windows/art/drawn_ahead.h"
 
 namespace trimba::art {
 
@@ -54,13 +55,11 @@ class PicturesAhead {
   private:
     struct Job {
         PictureRequest request;
-        std::promise<QImage> drawn;
-        std::future<QImage> result;
+        std::shared_future<QImage> result;
         bool taken = false;
     };
-    std::vector<Job> m_jobs;             // the largest first
-    std::atomic<std::size_t> m_next{0};  // the next job for a thread that is free
-    std::vector<std::thread> m_threads;
+    std::vector<Job> m_jobs;  // the largest first
+    std::unique_ptr<DrawnAhead> m_drawing;
     int m_edition = 0;
 };
 
