@@ -51,6 +51,7 @@ std::unique_ptr<art::DrawnAhead> drawTextsAhead(const std::vector<TextRequest>& 
     // all of them.
     auto grey = std::make_shared<std::optional<bool>>();
     std::vector<std::function<QImage()>> jobs;
+    jobs.reserve(requests.size());
     for (const TextRequest& request : requests)
         jobs.emplace_back([request, grey] {
             if (!*grey) *grey = greyAntialiasing(request.font);

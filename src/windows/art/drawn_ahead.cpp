@@ -7,6 +7,7 @@ namespace trimba::art {
 
 DrawnAhead::DrawnAhead(std::vector<std::function<QImage()>> jobs, std::size_t threads)
     : m_jobs(std::move(jobs)), m_drawn(m_jobs.size()) {
+    m_results.reserve(m_drawn.size());
     for (std::promise<QImage>& drawn : m_drawn)
         m_results.push_back(drawn.get_future().share());
     for (std::size_t t = 0; t < std::min(threads, m_jobs.size()); ++t) {

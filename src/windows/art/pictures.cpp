@@ -165,6 +165,7 @@ PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_ed
                      [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
     const bool english = detail::englishRanks;
     std::vector<std::function<QImage()>> drawing;
+    drawing.reserve(m_jobs.size());
     for (const Job& job : m_jobs)
         drawing.emplace_back([r = job.request, english] {
             detail::englishRanks = english;
