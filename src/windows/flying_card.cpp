@@ -152,8 +152,14 @@ bool FlyingCard::canDraw(bool starting) const {
 }
 
 bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to) {
-    const bool drawn = inFlight && to.size() == card.size() && canDraw(m_card != &card);
-    if (m_card && (m_card != &card || !drawn)) m_repaint += land(false);
+    // The move by which the card lands (it is no longer in flight) is drawn here too when it is
+    // a step from where it was drawn: its widget then takes the place without painting again.
+    const bool landing = !inFlight && m_card == &card && m_control == &control &&
+                         !m_drawn.isNull() && m_drawn.intersects(to);
+    const bool drawn =
+        (inFlight || landing) && to.size() == card.size() && canDraw(m_card != &card);
+    // A landing move offered before is not drawn now: the widget goes to where it lands.
+    if (m_card && (m_card != &card || !drawn)) m_repaint += land(m_landing && m_card != &card);
     if (!drawn) return false;
     if (!m_card) {
         m_card = &card;
@@ -161,15 +167,19 @@ bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, 
         m_widgetAt = card.geometry();
         m_drawn = QRect();
         card.setFlown(true);
+        // Qt paints the table where the widget lies, with nothing of the card, before the first
+        // move is drawn (see draw()).
+        card.update();
     }
     m_target = to;
     m_pending = true;
+    m_landing = landing;
     return true;
 }
 
 QRegion FlyingCard::settle(const Control* inFlight) {
-    if (m_card &&
-        (m_control != inFlight || !m_card->isVisible() || m_card->geometry() != m_widgetAt))
+    if (m_card && ((m_control != inFlight && !m_landing) || !m_card->isVisible() ||
+                   m_card->geometry() != m_widgetAt))
         m_repaint += land(m_card->geometry() == m_widgetAt);
     return std::exchange(m_repaint, QRegion());
 }
@@ -186,20 +196,48 @@ QRegion FlyingCard::land(bool place) {
         card->setGeometry(to);
         repaint += bothPlaces(m_widgetAt, to);
     }
-    m_control = nullptr;
-    m_pending = false;
-    m_drawn = QRect();
-    m_under = QImage();
+    forget();
     return repaint;
 }
 
-void FlyingCard::paint() {
-    if (!m_card) return;
+void FlyingCard::landDrawn() {
+    PictureBox* card = std::exchange(m_card, nullptr);
+    const QRect to = m_drawn;
+    forget();
+    card->setFlown(false);
+    // Raised over every card, it lies under none.
+    card->setCovered(false);
+    // The window shows the card here as its widget paints it, and where the widget lay the
+    // table without it: Qt is to mark nothing of the two places to be painted again.
+    const bool surfaceOff = m_surface.testAttribute(Qt::WA_UpdatesDisabled);
+    const bool cardOff = card->testAttribute(Qt::WA_UpdatesDisabled);
+    m_surface.setAttribute(Qt::WA_UpdatesDisabled);
+    card->setAttribute(Qt::WA_UpdatesDisabled);
+    card->raise();
+    card->setGeometry(to);
+    card->setAttribute(Qt::WA_UpdatesDisabled, cardOff);
+    m_surface.setAttribute(Qt::WA_UpdatesDisabled, surfaceOff);
+}
+
+void FlyingCard::forget() {
+    m_control = nullptr;
+    m_pending = false;
+    m_landing = false;
+    m_drawn = QRect();
+    m_under = QImage();
+}
+
+bool FlyingCard::paint() {
+    if (!m_card) return false;
     QWidget* window = m_surface.window();
     // What Qt has still to paint (a label that changed under the card) it paints now, so that
     // what lies under the card is as the user is to see it, and the card is drawn over it.
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-    if (!canDraw(false) || (!m_pending && m_drawn.isNull())) return;
+    const bool landing = m_landing;
+    if (!canDraw(false) || (!m_pending && m_drawn.isNull())) {
+        if (landing) m_surface.repaint(land(true));
+        return landing;
+    }
     const QRect to = m_pending ? m_target : m_drawn;
     const QRegion region = bothPlaces(m_drawn.isNull() ? m_widgetAt : m_drawn, to);
     const QPoint offset = m_surface.mapTo(window, QPoint());
@@ -219,12 +257,19 @@ void FlyingCard::paint() {
         // The window came to a screen of a fractional ratio, or its pixels are of another
         // format: the card lands where it was going, and flies on as a widget.
         m_surface.repaint(land(true));
-        return;
+        return true;
     }
     m_pending = false;
-    if (!drawn) return;
-    store->flush(onWindow, window->windowHandle());
-    if (moved && m_watcher) m_watcher(*m_card, m_drawn.topLeft());
+    if (drawn) {
+        store->flush(onWindow, window->windowHandle());
+        if (moved && m_watcher) m_watcher(*m_card, m_drawn.topLeft());
+    }
+    if (!landing) return false;
+    if (drawn)
+        landDrawn();
+    else
+        m_surface.repaint(land(true));
+    return true;
 }
 
 bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPoint offset, int dpr,
@@ -233,17 +278,18 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
         const QRect at = r.translated(offset);
         return QRect(at.topLeft() * dpr, at.size() * dpr);
     };
-    // Drawn as it was left: what lay under it is put back. Painted over meanwhile (or not
-    // drawn yet): Qt paints the table afresh under both places, the card's widget showing
-    // nothing there. Not moved, it is drawn again only where it was painted over or shows
-    // another picture.
+    // Drawn as it was left: what lay under it is put back. Not drawn yet, with Qt having
+    // painted the table where its widget lies since it flies: the window holds the table under
+    // both places. Painted over meanwhile (or not drawn yet, that place not painted): Qt paints
+    // the table afresh under both places, the card's widget showing nothing there. Not moved,
+    // it is drawn again only where it was painted over or shows another picture.
     const bool intact =
         !m_drawn.isNull() && showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under);
     if (!moved && intact && m_card->pictureName() == m_faceLook.picture) return false;
     const QRect box = region.boundingRect();
     if (intact && m_drawn.size() == to.size()) {
         copyRows(m_under, m_under.rect(), image, device(m_drawn).topLeft());
-    } else {
+    } else if (!m_drawn.isNull() || !m_card->paintedFlown()) {
         QImage fresh(box.size() * dpr, image.format());
         fresh.setDevicePixelRatio(dpr);
         m_surface.render(&fresh, QPoint(), QRegion(box),

@@ -39,14 +39,17 @@ class FlyingCard {
     // as a widget: it is not in flight, or cannot be drawn here (the window is not on the
     // screen, its pixel ratio is fractional, the card changes size).
     bool offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to);
-    // Lands the card drawn here when it is no longer the one in flight, or when its widget was
-    // hidden or placed meanwhile: its widget takes its place and paints it again. Returns
-    // where the table is to be painted again for it (empty when nothing landed).
+    // Lands the card drawn here when it is no longer the one in flight (unless its landing move
+    // was offered, which paint() draws), or when its widget was hidden or placed meanwhile: its
+    // widget takes its place and paints it again. Returns where the table is to be painted
+    // again for it (empty when nothing landed).
     QRegion settle(const Control* inFlight);
     // Draws the move offered since the last paint, after what Qt had still to paint. Where the
     // backing store's pixels cannot be copied row by row (a fractional ratio reached in flight,
-    // another pixel format), the card lands where it was going and flies on as a widget.
-    void paint();
+    // another pixel format), the card lands where it was going and flies on as a widget. A
+    // landing move drawn, the card's widget takes that place and paints nothing: the window
+    // shows it as the widget would paint it. True when a card's widget took its place.
+    bool paint();
 
     // Called with the card and its place (the surface's coordinates) whenever a move of it
     // reaches the screen from here.
@@ -74,6 +77,10 @@ class FlyingCard {
     const QImage& face(QSize size, int dpr);
     // The card's widget shows it again; `place` moves the widget to where it was drawn.
     QRegion land(bool place);
+    // The card's widget takes the place where the card is drawn, without painting.
+    void landDrawn();
+    // Forgets the flight (its card already let go).
+    void forget();
 
     QWidget& m_surface;
     PictureBox* m_card = nullptr;
@@ -82,7 +89,8 @@ class FlyingCard {
     QRect m_target;    // where the card is to be drawn next
     QRect m_drawn;     // where it is drawn now (m_face over m_under); null before its first move
     bool m_pending = false;
-    QImage m_under;  // the table under m_drawn without the card, in device pixels
+    bool m_landing = false;  // the move offered lands the card
+    QImage m_under;          // the table under m_drawn without the card, in device pixels
     struct Face {
         std::string picture;
         int edition = 0;

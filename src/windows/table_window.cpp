@@ -384,7 +384,7 @@ void TableWindow::refresh() {
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.
     if (!moved.isEmpty() && isVisible()) m_surface->repaint(moved);
-    m_flyingCard->paint();
+    if (m_flyingCard->paint()) coverStackedCards();
 }
 
 void TableWindow::watchDrawnCards(std::function<void(const QWidget& card, QPoint at)> watcher) {

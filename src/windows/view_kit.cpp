@@ -78,7 +78,8 @@ void PictureBox::setPicture(const std::string& name) {
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
+    if (m_flown) m_paintedFlown += event->region();
     if (m_covered || m_flown) return;
     // A box with nothing to show (the bottom strip) draws nothing: no painter is set up for it
     // whenever something above it changes.

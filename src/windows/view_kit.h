@@ -70,8 +70,14 @@ class PictureBox : public QWidget {
     bool covered() const { return m_covered; }
     // A card in flight is drawn by the window itself (see FlyingCard): its widget stays where
     // the flight began and paints nothing there until it lands.
-    void setFlown(bool flown) { m_flown = flown; }
+    void setFlown(bool flown) {
+        m_flown = flown;
+        m_paintedFlown = QRegion();
+    }
     bool flown() const { return m_flown; }
+    // Whether Qt has painted the whole box since it flies: the window then shows there what
+    // lies under the card.
+    bool paintedFlown() const { return m_flown && (QRegion(rect()) - m_paintedFlown).isEmpty(); }
     // Draws what the box shows into `p`, its top left corner at the painter's origin.
     void draw(QPainter& p);
     void setBorder(bool border) { m_border = border; }
@@ -93,6 +99,7 @@ class PictureBox : public QWidget {
     bool m_border = false;
     bool m_covered = false;
     bool m_flown = false;
+    QRegion m_paintedFlown;  // what Qt has painted of the box since it flies
     std::optional<QColor> m_background;
     std::function<void()> m_onClick;
 };

@@ -264,7 +264,7 @@ TEST(TableWindow, TheCursorFollowsTheIconUnderThePointerAndOnEntering) {
 }
 
 // Where the card is seen: the places it was drawn at while it flew, and its widget's place
-// whenever that changed.
+// whenever that changed to another than where the card was last drawn.
 struct SeenPlaces {
     SeenPlaces(TableWindow& window, const QWidget* watched) : card(watched), last(watched->pos()) {
         window.watchDrawnCards([this](const QWidget& drawn, QPoint at) {
@@ -273,7 +273,9 @@ struct SeenPlaces {
     }
     // The widget's new place, if it moved.
     void look() {
-        if (card->pos() != last) places.push_back(last = card->pos());
+        if (card->pos() == last) return;
+        last = card->pos();
+        if (places.empty() || places.back() != last) places.push_back(last);
     }
     const QWidget* card;
     QPoint last;
@@ -339,7 +341,8 @@ QImage surfaceOnScreen(TableWindow& window) {
 
 // A card drawn by the window as it flies leaves no trace behind it, and what lies under it
 // changing meanwhile (a label laid over its way) shows as the widgets paint it: at the
-// table's own size and in a larger window, which shows the table larger.
+// table's own size and in a larger window, which shows the table larger. Landed, its widget
+// lies where it was last drawn, and the window shows the table as the widgets paint it.
 TEST(TableWindow, AFlyingCardLeavesTheTableAsItsWidgetsPaintIt) {
     for (const int growth : {100, 150}) {
         SCOPED_TRACE(growth);
@@ -358,7 +361,8 @@ TEST(TableWindow, AFlyingCardLeavesTheTableAsItsWidgetsPaintIt) {
         const CardPlace target = cardPlace(0, 1);
         t.window().forward(
             [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
-        for (int move = 1; move <= 12; ++move) {
+        for (int move = 1; t.game().lastingStepUnderWay(); ++move) {
+            ASSERT_LE(move, 40);
             nextMove(t, move, seen);
             if (move == 6) {
                 // A label comes to lie where the card will pass.
@@ -369,11 +373,19 @@ TEST(TableWindow, AFlyingCardLeavesTheTableAsItsWidgetsPaintIt) {
                 label.visible = true;
                 t.window().forward([] {});
             }
-            ASSERT_TRUE(card->flown()) << "move " << move;
+            ASSERT_EQ(card->flown(), t.game().lastingStepUnderWay()) << "move " << move;
             ASSERT_EQ(surfaceOnScreen(t.window()),
                       paintedTable(t.window(), *card, seen.places.back()))
                 << "move " << move;
         }
+        EXPECT_EQ(card->geometry().topLeft(), seen.places.back());
+        // The window paints the card and the table again as before.
+        EXPECT_TRUE(card->updatesEnabled());
+        EXPECT_TRUE(surface->updatesEnabled());
+        t.game().pc1[1].picture = "back2";
+        t.window().forward([] {});
+        QCoreApplication::sendPostedEvents(&t.window(), QEvent::UpdateRequest);
+        EXPECT_EQ(surfaceOnScreen(t.window()), paintedTable(t.window(), *card, card->pos()));
     }
 }
 
