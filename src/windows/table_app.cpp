@@ -14,6 +14,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "windows/art/pictures.h"
+
 namespace trimba {
 
 namespace {
@@ -209,6 +211,8 @@ void TableApp::start() {
         // Form_Load shows the table when its splash closes; without a splash it has not.
         if (!m_platform.quitting()) showTable();
         window();
+        // The splash's pictures are kept no longer, nor what the start drew and let go.
+        art::forgetUnshownPictures();
         releaseFreedMemory();
         m_platform.afterStep();
         if (!m_window->wasActivated() && !m_platform.quitting()) m_window->activated();

@@ -198,3 +198,22 @@ TEST_F(PicturesTest, PicturesDrawnAheadAreThePicturesDrawnOnTheSpot) {
     }
     trimba::art::setEnglishRanks(false);
 }
+
+// Once a window has gone, the pictures only the cache still holds are let go and drawn again
+// when asked for, with the same pixels; a picture still shown stays kept.
+TEST_F(PicturesTest, PicturesNoOneShowsAreLetGo) {
+    const QPixmap shown = picture("kk", {71, 96}, 1.0);
+    qint64 goneKey = 0;
+    QImage goneImage;
+    {
+        const QPixmap gone = picture("bq", {71, 96}, 1.0);
+        goneKey = gone.cacheKey();
+        goneImage = gone.toImage();
+    }
+    EXPECT_EQ(picture("bq", {71, 96}, 1.0).cacheKey(), goneKey) << "kept while not let go";
+    trimba::art::forgetUnshownPictures();
+    EXPECT_EQ(picture("kk", {71, 96}, 1.0).cacheKey(), shown.cacheKey());
+    const QPixmap again = picture("bq", {71, 96}, 1.0);
+    EXPECT_NE(again.cacheKey(), goneKey);
+    EXPECT_EQ(again.toImage(), goneImage);
+}

@@ -206,18 +206,38 @@ int pictureEdition() {
     return g_edition;
 }
 
-QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
+namespace {
+
+// The small pictures once drawn, by name, size and ratio, as long as the ranks' language
+// stays.
+struct PictureCache {
     using Key = std::tuple<std::string, int, int, long>;
-    static std::map<Key, QPixmap> cache;
-    static qint64 cacheBytes = 0;
-    static int cacheEdition = 0;
-    if (cacheEdition != g_edition) {
-        cache.clear();
-        cacheBytes = 0;
-        cacheEdition = g_edition;
+    std::map<Key, QPixmap> pictures;
+    qint64 bytes = 0;
+    int edition = 0;
+
+    void clear() {
+        pictures.clear();
+        bytes = 0;
     }
-    const Key key{name, logicalSize.width(), logicalSize.height(), std::lround(dpr * 1000.0)};
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+};
+
+PictureCache& pictureCache() {
+    static PictureCache cache;
+    if (cache.edition != g_edition) {
+        cache.clear();
+        cache.edition = g_edition;
+    }
+    return cache;
+}
+
+}  // namespace
+
+QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
+    PictureCache& cache = pictureCache();
+    const PictureCache::Key key{name, logicalSize.width(), logicalSize.height(),
+                                std::lround(dpr * 1000.0)};
+    if (auto found = cache.pictures.find(key); found != cache.pictures.end()) return found->second;
     QPixmap pixmap;
     for (PicturesAhead* ahead : picturesAhead())
         if (pixmap.isNull()) pixmap = ahead->take(name, logicalSize, dpr);
@@ -226,13 +246,23 @@ QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr) {
     if (pixmap.isNull() || bytes > kKeptPictureBytes) return pixmap;
     // The game asks for a few dozen sizes; a window resized again and again should not make
     // the cache grow without end.
-    if (cacheBytes + bytes > kCacheBytes) {
-        cache.clear();
-        cacheBytes = 0;
-    }
-    cache.emplace(key, pixmap);
-    cacheBytes += bytes;
+    if (cache.bytes + bytes > kCacheBytes) cache.clear();
+    cache.pictures.emplace(key, pixmap);
+    cache.bytes += bytes;
     return pixmap;
+}
+
+void forgetUnshownPictures() {
+    PictureCache& cache = pictureCache();
+    for (auto it = cache.pictures.begin(); it != cache.pictures.end();) {
+        // Held by the cache alone: no widget shows it.
+        if (it->second.isDetached()) {
+            cache.bytes -= bytesOf(it->second);
+            it = cache.pictures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 QImage picturePart(const std::string& name, QSize logicalSize, QRect devicePart, qreal dpr) {

@@ -23,6 +23,9 @@ namespace trimba::art {
 // Small pictures are kept once drawn; a large one (the wood) is drawn again when asked for
 // again, so that it lasts only as long as the pixmaps of those who show it.
 QPixmap picture(const std::string& name, QSize logicalSize, qreal dpr);
+// Lets go of the pictures kept that no one shows any longer (those of a window that has
+// gone): they are drawn again when asked for.
+void forgetUnshownPictures();
 // The part `devicePart` (device pixels) of the wood as large as `logicalSize`, for a window
 // that shows it a piece at a time as the pieces come into sight: each pixel comes out as in
 // the whole picture. A null image for any other picture and for a part outside the picture.
