@@ -63,6 +63,20 @@ QString withFreeAccelerator(const QString& caption, QString& taken) {
     return plain.insert(at, QLatin1Char('&'));
 }
 
+FirstPaintWatch::FirstPaintWatch(QWidget* window, QObject* context, std::function<void()> then)
+    : QObject(window), m_context(context), m_then(std::move(then)) {
+    window->installEventFilter(this);
+}
+
+bool FirstPaintWatch::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint && m_then) {
+        // The paint is under way: `then` follows once it is done and on the screen.
+        QTimer::singleShot(0, m_context, std::move(m_then));
+        m_then = nullptr;
+    }
+    return false;
+}
+
 // ---- Pictures, shapes, boxes, labels ---------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent, std::function<void()> onClick)
