@@ -39,27 +39,6 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// Runs `then` once its window has finished its first paint.
-class FirstPaintWatch final : public QObject {
-  public:
-    FirstPaintWatch(QWidget* window, QObject* context, std::function<void()> then)
-        : QObject(window), m_context(context), m_then(std::move(then)) {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_then) {
-            // The paint is under way: `then` follows once it is done and on the screen.
-            QTimer::singleShot(0, m_context, std::move(m_then));
-            m_then = nullptr;
-        }
-        return false;
-    }
-
-  private:
-    QObject* m_context;
-    std::function<void()> m_then;
-};
-
 }  // namespace
 
 QtPlatform::QtPlatform() : m_translator(std::make_unique<QTranslator>()) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "windows/art/pictures.h"
+#include "windows/view_kit.h"
 
 namespace trimba {
 
@@ -211,9 +212,12 @@ void TableApp::start() {
         // Form_Load shows the table when its splash closes; without a splash it has not.
         if (!m_platform.quitting()) showTable();
         window();
-        // The splash's pictures are kept no longer, nor what the start drew and let go.
-        art::forgetUnshownPictures();
-        releaseFreedMemory();
+        // Once the table has painted, the splash's pictures it does not show are kept no
+        // longer, and what the start drew and let go goes back to the system.
+        new FirstPaintWatch(m_window.get(), m_driver.get(), [] {
+            art::forgetUnshownPictures();
+            releaseFreedMemory();
+        });
         m_platform.afterStep();
         if (!m_window->wasActivated() && !m_platform.quitting()) m_window->activated();
     });

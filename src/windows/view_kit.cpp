@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 #include "base/types.h"
 #include "windows/art/pictures.h"
@@ -62,6 +61,20 @@ QString withFreeAccelerator(const QString& caption, QString& taken) {
     if (at < 0) return caption;  // every letter is taken: it keeps its own
     taken += plain[at].toUpper();
     return plain.insert(at, QLatin1Char('&'));
+}
+
+FirstPaintWatch::FirstPaintWatch(QWidget* window, QObject* context, std::function<void()> then)
+    : QObject(window), m_context(context), m_then(std::move(then)) {
+    window->installEventFilter(this);
+}
+
+bool FirstPaintWatch::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint && m_then) {
+        // The paint is under way: `then` follows once it is done and on the screen.
+        QTimer::singleShot(0, m_context, std::move(m_then));
+        m_then = nullptr;
+    }
+    return false;
 }
 
 // ---- Pictures, shapes, boxes, labels ---------------------------------------------------
@@ -330,14 +343,14 @@ bool drawWood(QImage& wood, const QRegion& missing, const std::string& picture, 
 
 }  // namespace
 
-// The wood drawn ahead: what the thread writes is read once it has been joined.
+// The wood being drawn ahead, and for what.
 struct Background::Ahead {
     QSize pictureSize;
     QSize visible;
     qreal dpr = 0;
     QRegion drawn;
-    QImage wood;
-    std::thread thread;
+    std::unique_ptr<art::DrawnAhead> drawing;
+    std::shared_future<QImage> wood;  // null when it could not be drawn
 };
 
 Background::Background(QColor color) : m_color(color) {}
@@ -347,8 +360,6 @@ Background::~Background() {
 }
 
 void Background::dropAhead() {
-    if (!m_ahead) return;
-    m_ahead->thread.join();
     m_ahead.reset();
 }
 
@@ -370,10 +381,15 @@ void Background::drawAhead(const QRegion& region, QSize size, qreal dpr, double 
     ahead->dpr = dpr;
     ahead->drawn = region & QRect(QPoint(0, 0), ahead->visible);
     if (ahead->drawn.isEmpty()) return;
-    ahead->thread = std::thread([a = ahead.get(), picture = m_picture] {
+    std::vector<std::function<QImage()>> job;
+    job.emplace_back([a = ahead.get(), picture = m_picture] {
         const QRect device(QPoint(0, 0), QSizeF(QSizeF(a->visible) * a->dpr).toSize());
-        drawWood(a->wood, a->drawn, picture, a->pictureSize, device, a->dpr);
+        QImage wood;
+        drawWood(wood, a->drawn, picture, a->pictureSize, device, a->dpr);
+        return wood;
     });
+    ahead->drawing = std::make_unique<art::DrawnAhead>(std::move(job), 1);
+    ahead->wood = ahead->drawing->take(0);
     m_ahead = std::move(ahead);
 }
 
@@ -402,10 +418,10 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
         m_woodDrawn = QRegion();
     }
     if (m_ahead) {
-        m_ahead->thread.join();
-        if (m_wood.isNull() && !m_ahead->wood.isNull() && m_ahead->pictureSize == pictureSize &&
+        const QImage& drawn = m_ahead->wood.get();
+        if (m_wood.isNull() && !drawn.isNull() && m_ahead->pictureSize == pictureSize &&
             m_ahead->visible == visible && m_ahead->dpr == dpr) {
-            m_wood = std::move(m_ahead->wood);
+            m_wood = drawn;
             m_woodDrawn = m_ahead->drawn;
         }
         m_ahead.reset();

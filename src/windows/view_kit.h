@@ -55,6 +55,18 @@ QColor colorOf(std::uint32_t rgb);
 // one press of its own. The letter it ends with is added to `taken`.
 QString withFreeAccelerator(const QString& caption, QString& taken);
 
+// Runs `then` (in the event loop, as an event of `context`) once `window` has finished its
+// first paint after this is made; it goes with the window.
+class FirstPaintWatch final : public QObject {
+  public:
+    FirstPaintWatch(QWidget* window, QObject* context, std::function<void()> then);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QObject* m_context;
+    std::function<void()> m_then;
+};
+
 // A picture control: one of the program's pictures stretched to the control. Where the
 // picture cannot be drawn, a card shows a plain card and anything else a neutral panel. A
 // click stays with the picture (it never reaches the window below); a clickable picture
