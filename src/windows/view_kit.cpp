@@ -355,17 +355,12 @@ struct Background::Ahead {
 
 Background::Background(QColor color) : m_color(color) {}
 
-Background::~Background() {
-    dropAhead();
-}
-
-void Background::dropAhead() {
-    m_ahead.reset();
-}
+// Out of line: the wood drawn ahead is complete here; it waits for its thread when it goes.
+Background::~Background() = default;
 
 bool Background::set(QColor color, const std::string& picture) {
     if (color == m_color && picture == m_picture) return false;
-    if (picture != m_picture) dropAhead();
+    if (picture != m_picture) m_ahead.reset();
     m_color = color;
     m_picture = picture;
     m_pixmap = QPixmap();

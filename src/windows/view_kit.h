@@ -222,7 +222,6 @@ class Background {
 
   private:
     struct Ahead;
-    void dropAhead();
 
     QColor m_color;
     std::string m_picture;
