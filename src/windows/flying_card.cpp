@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,12 +43,19 @@ bool copyable(const QImage& image, const QRect& at) {
 // images of four bytes a pixel, each rectangle inside its image.
 void copyRows(const QImage& from, const QRect& source, QImage& to, QPoint at) {
     const std::size_t bytes = static_cast<std::size_t>(source.width()) * 4;
-    const std::size_t fromX = static_cast<std::size_t>(source.x()) * 4;
-    const std::size_t toX = static_cast<std::size_t>(at.x()) * 4;
-    uchar* const target = to.bits();
-    for (int y = 0; y < source.height(); ++y)
-        std::memcpy(target + (at.y() + y) * to.bytesPerLine() + toX,
-                    from.constScanLine(source.y() + y) + fromX, bytes);
+    // The rows are found by their strides: QImage's row look-ups are calls into Qt.
+    const qsizetype fromStride = from.bytesPerLine(), toStride = to.bytesPerLine();
+    const uchar* row = from.constBits() + source.y() * fromStride + source.x() * 4;
+    uchar* target = to.bits() + at.y() * toStride + at.x() * 4;
+    for (int y = 0; y < source.height(); ++y, row += fromStride, target += toStride)
+        std::memcpy(target, row, bytes);
+}
+
+// The pixel at `x` of row `y` of a four-byte-a-pixel image, from its first byte and stride.
+template <class Byte>
+auto* pixelAt(Byte* bits, qsizetype stride, int x, int y) {
+    using Pixel = std::conditional_t<std::is_const_v<Byte>, const std::uint32_t, std::uint32_t>;
+    return reinterpret_cast<Pixel*>(bits + y * stride) + x;
 }
 
 // x * a / 255 for each of a premultiplied pixel's four bytes, rounded as Qt's painter does.
@@ -90,12 +98,12 @@ std::uint32_t over(std::uint32_t card, std::uint32_t table) {
 void layOver(QImage& image, QPoint at, const QImage& face,
              const std::vector<FlyingCard::Run>& runs) {
     uchar* const target = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* const card = face.constBits();
+    const qsizetype cardStride = face.bytesPerLine();
     for (const FlyingCard::Run& run : runs) {
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(face.constScanLine(run.y)) + run.x;
-        auto* to =
-            reinterpret_cast<std::uint32_t*>(target + (at.y() + run.y) * image.bytesPerLine()) +
-            at.x() + run.x;
+        const std::uint32_t* from = pixelAt(card, cardStride, run.x, run.y);
+        std::uint32_t* to = pixelAt(target, stride, at.x() + run.x, at.y() + run.y);
         if (run.opaque) {
             std::memcpy(to, from, static_cast<std::size_t>(run.length) * 4);
             continue;
@@ -112,19 +120,21 @@ bool showsCard(const QImage& image, const QRect& at, const QImage& face,
     if (face.size() != at.size() || under.size() != at.size() || under.format() != image.format() ||
         !copyable(image, at))
         return false;
+    const uchar* const shown = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* const drawn = face.constBits();
+    const qsizetype cardStride = face.bytesPerLine();
+    const uchar* const kept = under.constBits();
+    const qsizetype underStride = under.bytesPerLine();
     for (const FlyingCard::Run& run : runs) {
-        const auto* card =
-            reinterpret_cast<const std::uint32_t*>(face.constScanLine(run.y)) + run.x;
-        const auto* seen =
-            reinterpret_cast<const std::uint32_t*>(image.constScanLine(at.y() + run.y)) + at.x() +
-            run.x;
+        const std::uint32_t* card = pixelAt(drawn, cardStride, run.x, run.y);
+        const std::uint32_t* seen = pixelAt(shown, stride, at.x() + run.x, at.y() + run.y);
         if (run.opaque) {
             if (std::memcmp(seen, card, static_cast<std::size_t>(run.length) * 4) != 0)
                 return false;
             continue;
         }
-        const auto* table =
-            reinterpret_cast<const std::uint32_t*>(under.constScanLine(run.y)) + run.x;
+        const std::uint32_t* table = pixelAt(kept, underStride, run.x, run.y);
         for (int x = 0; x < run.length; ++x)
             if (seen[x] != over(card[x], table[x])) return false;
     }
@@ -151,7 +161,8 @@ bool FlyingCard::canDraw(bool starting) const {
     return dpr == std::round(dpr);
 }
 
-bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to) {
+bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to,
+                       bool placeShown) {
     // The move by which the card lands (it is no longer in flight) is drawn here too when it is
     // a step from where it was drawn: its widget then takes the place without painting again.
     const bool landing = !inFlight && m_card == &card && m_control == &control &&
@@ -168,8 +179,9 @@ bool FlyingCard::offer(PictureBox& card, const Control& control, bool inFlight, 
         m_drawn = QRect();
         card.setFlown(true);
         // Qt paints the table where the widget lies, with nothing of the card, before the first
-        // move is drawn (see draw()).
-        card.update();
+        // move is drawn (see draw()), unless the window shows that already.
+        m_placeShown = placeShown;
+        if (!placeShown) card.update();
     }
     m_target = to;
     m_pending = true;
@@ -223,6 +235,7 @@ void FlyingCard::forget() {
     m_control = nullptr;
     m_pending = false;
     m_landing = false;
+    m_placeShown = false;
     m_drawn = QRect();
     m_under = QImage();
 }
@@ -279,17 +292,18 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
         return QRect(at.topLeft() * dpr, at.size() * dpr);
     };
     // Drawn as it was left: what lay under it is put back. Not drawn yet, with Qt having
-    // painted the table where its widget lies since it flies: the window holds the table under
-    // both places. Painted over meanwhile (or not drawn yet, that place not painted): Qt paints
-    // the table afresh under both places, the card's widget showing nothing there. Not moved,
-    // it is drawn again only where it was painted over or shows another picture.
+    // painted the table where its widget lies since it flies (or the window having shown it
+    // there from the start): the window holds the table under both places. Painted over meanwhile
+    // (or not drawn yet, that place not painted): Qt paints the table afresh under both places, the
+    // card's widget showing nothing there. Not moved, it is drawn again only where it was painted
+    // over or shows another picture.
     const bool intact =
         !m_drawn.isNull() && showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under);
     if (!moved && intact && m_card->pictureName() == m_faceLook.picture) return false;
     const QRect box = region.boundingRect();
     if (intact && m_drawn.size() == to.size()) {
         copyRows(m_under, m_under.rect(), image, device(m_drawn).topLeft());
-    } else if (!m_drawn.isNull() || !m_card->paintedFlown()) {
+    } else if (!m_drawn.isNull() || !(m_placeShown || m_card->paintedFlown())) {
         QImage fresh(box.size() * dpr, image.format());
         fresh.setDevicePixelRatio(dpr);
         m_surface.render(&fresh, QPoint(), QRegion(box),

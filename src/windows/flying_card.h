@@ -7,7 +7,9 @@
 // draws the card there and sends only those pixels to the screen.
 //
 // The card's widget stays where the flight began and paints nothing (PictureBox::setFlown)
-// until the card lands, when it takes the card's place again and Qt paints it as before.
+// until the card lands, when it takes the card's place again and Qt paints it as before. A
+// card that flies off an equal one lying under it (the deck pile) leaves the window as it
+// was there: the card under it shows the very same pixels.
 // Whenever Qt has painted over the drawn card meanwhile (a label under it changed, a button
 // lit up, the window was uncovered), the pixels there are no longer those drawn: the next
 // move then has what lies under it painted afresh by Qt before the card is drawn.
@@ -37,8 +39,12 @@ class FlyingCard {
     // Offers a move of `card`, the widget of `control`, to `to` (the surface's coordinates).
     // True when the move is drawn here (at the next paint()); false when the card is to be moved
     // as a widget: it is not in flight, or cannot be drawn here (the window is not on the
-    // screen, its pixel ratio is fractional, the card changes size).
-    bool offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to);
+    // screen, its pixel ratio is fractional, the card changes size). `placeShown` says that
+    // the window already shows at the card's place what it is to show without the card (it
+    // flies off an equal card lying under it): a flight that starts then has Qt paint nothing
+    // there.
+    bool offer(PictureBox& card, const Control& control, bool inFlight, const QRect& to,
+               bool placeShown = false);
     // Lands the card drawn here when it is no longer the one in flight (unless its landing move
     // was offered, which paint() draws), or when its widget was hidden or placed meanwhile: its
     // widget takes its place and paints it again. Returns where the table is to be painted
@@ -89,8 +95,9 @@ class FlyingCard {
     QRect m_target;    // where the card is to be drawn next
     QRect m_drawn;     // where it is drawn now (m_face over m_under); null before its first move
     bool m_pending = false;
-    bool m_landing = false;  // the move offered lands the card
-    QImage m_under;          // the table under m_drawn without the card, in device pixels
+    bool m_landing = false;     // the move offered lands the card
+    bool m_placeShown = false;  // the window showed the table without the card at m_widgetAt
+    QImage m_under;             // the table under m_drawn without the card, in device pixels
     struct Face {
         std::string picture;
         int edition = 0;

@@ -175,7 +175,20 @@ TableWindow::TableWindow(Game& game, QtPlatform& platform)
     m_flyingCard = std::make_unique<FlyingCard>(*m_surface);
     m_bindings->setMover([this](QWidget& widget, const Control& control, const QRect& to) {
         auto* card = dynamic_cast<PictureBox*>(&widget);
-        return card && m_flyingCard->offer(*card, control, &control == m_game.flight().card, to);
+        if (!card) return false;
+        // A card that flies off the deck pile leaves it showing what it showed: one lying
+        // under an equal card shows nothing of its own, and one lying right over an equal card
+        // uncovers it where the window shows it already. Nothing there is painted again.
+        const bool starts = !card->flown();
+        PictureBox* twin = starts && !card->covered() ? twinUnder(*card) : nullptr;
+        const bool placeShown = starts && (card->covered() || twin);
+        const bool drawn =
+            m_flyingCard->offer(*card, control, &control == m_game.flight().card, to, placeShown);
+        if (starts && card->flown()) {
+            m_flightStarted = true;
+            if (twin) twin->setCovered(false);
+        }
+        return drawn;
     });
     buildMenu();
     buildLanguageMenu();
@@ -345,6 +358,15 @@ QWidget* TableWindow::widgetOf(const std::string& name) const {
     return m_bindings->widget(name);
 }
 
+namespace {
+
+// Whether two cards paint the same pixels: one picture at one place.
+bool looksAlike(const PictureBox& a, const PictureBox& b) {
+    return a.geometry() == b.geometry() && a.pictureName() == b.pictureName();
+}
+
+}  // namespace
+
 void TableWindow::coverStackedCards() {
     // Lowest first, as the surface holds them.
     std::vector<PictureBox*> cards;
@@ -358,14 +380,27 @@ void TableWindow::coverStackedCards() {
         bool covered = false;
         for (std::size_t j = i + 1; j < cards.size() && !covered; ++j) {
             const PictureBox* above = cards[j];
-            covered = above->isVisible() && !above->flown() &&
-                      above->geometry() == card->geometry() &&
-                      above->pictureName() == card->pictureName();
+            covered = above->isVisible() && !above->flown() && looksAlike(*above, *card);
         }
         if (covered == card->covered()) continue;
         card->setCovered(covered);
         if (!covered) card->update();
     }
+}
+
+PictureBox* TableWindow::twinUnder(const PictureBox& card) const {
+    const QObjectList& children = m_surface->children();
+    for (qsizetype i = children.indexOf(&card) - 1; i >= 0; --i) {
+        const auto* below = qobject_cast<const QWidget*>(children[i]);
+        if (!below || !below->isVisible() || !below->geometry().intersects(card.geometry()))
+            continue;
+        // The first widget seen under the card there is to be its twin.
+        const auto twin = std::find(m_cards.begin(), m_cards.end(), below);
+        if (twin == m_cards.end()) return nullptr;
+        PictureBox* under = *twin;
+        return under->covered() && !under->flown() && looksAlike(*under, card) ? under : nullptr;
+    }
+    return nullptr;
 }
 
 void TableWindow::refresh() {
@@ -378,8 +413,10 @@ void TableWindow::refresh() {
     }
     const QRegion landed = m_flyingCard->settle(m_game.flight().card);
     moved += landed;
-    // Which card lies under an equal one changes only when a card does.
-    if (m_bindings->takeMovableChange() || !landed.isEmpty()) coverStackedCards();
+    // Which card lies under an equal one changes only when a card does: its look, its place
+    // as a widget, its flight starting or ending (a move drawn by the window changes none).
+    const bool flightStarted = std::exchange(m_flightStarted, false);
+    if (m_bindings->takeMovableChange() || flightStarted || !landed.isEmpty()) coverStackedCards();
     if (!m_game.windowVisible && isVisible()) hide();
     m_refreshing = false;
     // The moves of a flying card are painted as they happen, not gathered into one.

@@ -93,6 +93,9 @@ class TableWindow : public QMainWindow {
     void keepSize();
     // Marks every card that lies exactly under an equal card as covered (see PictureBox).
     void coverStackedCards();
+    // The covered card that shows right under `card` (nothing else lying between them there)
+    // with its picture at its place, or nullptr: the window shows it already, as `card`.
+    PictureBox* twinUnder(const PictureBox& card) const;
 
     Game& m_game;
     QtPlatform& m_platform;
@@ -106,7 +109,8 @@ class TableWindow : public QMainWindow {
     TableAdditions* m_additions = nullptr;
     std::unique_ptr<Bindings> m_additionBindings;
     bool m_refreshing = false;
-    QSize m_tableSize;  // the table's own size, pixels at scale 1
+    bool m_flightStarted = false;  // since the last refresh: the cards' covering may change
+    QSize m_tableSize;             // the table's own size, pixels at scale 1
     Settings* m_settings = nullptr;
     bool m_sizeRestored = false;
     class QTimer* m_keepSizeTimer = nullptr;

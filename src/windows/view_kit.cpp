@@ -641,13 +641,14 @@ bool Bindings::render(Bound& b, QRegion& moved) {
     const Control& c = *b.control;
     // Most controls are as they were shown: one comparison, and nothing is touched.
     if (!b.fresh && c == b.shown) return false;
+    bool touched = true;
     if (b.kind == Kind::Action)
         showAction(b);
     else
-        showWidget(b, moved);
+        touched = showWidget(b, moved);
     b.shown = c;
     b.fresh = false;
-    return true;
+    return touched;
 }
 
 void Bindings::showAction(const Bound& b) {
@@ -659,7 +660,7 @@ void Bindings::showAction(const Bound& b) {
     if (b.fresh || c.visible != shown.visible) b.action->setVisible(c.visible);
 }
 
-void Bindings::showWidget(const Bound& b, QRegion& moved) {
+bool Bindings::showWidget(const Bound& b, QRegion& moved) {
     const Control& c = *b.control;
     const Control& shown = b.shown;
     QWidget* w = b.widget;
@@ -716,6 +717,11 @@ void Bindings::showWidget(const Bound& b, QRegion& moved) {
         if (spokenDescription != w->accessibleDescription())
             w->setAccessibleDescription(spokenDescription);
     }
+    // A move the mover showed, and nothing else, leaves the widget as it was.
+    const bool onlyMoved = c.visible == shown.visible && c.enabled == shown.enabled &&
+                           c.caption == shown.caption && c.picture == shown.picture &&
+                           c.color == shown.color;
+    return !(shownByMover && onlyMoved);
 }
 
 QRect Bindings::placeOf(const Bound& b) const {

@@ -315,7 +315,8 @@ class Bindings {
     // Brings every bound widget and watched value to the model. Returns where widgets that
     // were on the screen moved from and to, in their parents' coordinates.
     QRegion refresh();
-    // Whether a widget that is raised when moved (a card) changed since the last call.
+    // Whether a widget that is raised when moved (a card) changed since the last call (a move
+    // the mover showed changes none).
     bool takeMovableChange() { return std::exchange(m_movableChanged, false); }
 
   private:
@@ -323,10 +324,12 @@ class Bindings {
     struct Bound;
     void add(const std::string& name, QWidget* widget, Kind kind);
     // Shows what changed of a control since it was shown, adding where widgets moved to
-    // `moved`; false when nothing had changed.
+    // `moved`; false when no widget changed (nothing had changed, or only a place the mover
+    // showed).
     bool render(Bound& b, QRegion& moved);
     static void showAction(const Bound& b);
-    void showWidget(const Bound& b, QRegion& moved);
+    // False when the mover showed the control's only change.
+    bool showWidget(const Bound& b, QRegion& moved);
     // A widget to its control's place; a label of width 0 to its text's size.
     void place(const Bound& b) const;
     // The control's place in the widget's parent.

@@ -426,6 +426,87 @@ TEST(TableWindow, OnlyTheTopCardOfAPileIsPainted) {
     EXPECT_TRUE(covered("com1(1)"));
 }
 
+// Counts the paints of the watched widgets that reach into `place` (their parent's coordinates).
+struct PaintsAt : QObject {
+    PaintsAt(const std::vector<QWidget*>& watched, QRect at) : place(at) {
+        for (QWidget* w : watched)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(object);
+            const QPoint offset = w->parentWidget() ? w->pos() : QPoint();
+            if (static_cast<QPaintEvent*>(event)->rect().translated(offset).intersects(place))
+                ++count;
+        }
+        return false;
+    }
+    QRect place;
+    int count = 0;
+};
+
+// A card that flies off the deck pile leaves the window as it was there when the pile shows
+// the same without it: a card lying under an equal one shows nothing of its own, and the top
+// card uncovers an equal card right under it, which the window shows already. Qt then paints
+// nothing at the pile as the flight starts. A pile of another picture under the top card is
+// painted as it is uncovered. Either way the window shows the table as the widgets paint it
+// at every move.
+TEST(TableWindow, ACardFlyingOffAnEqualCardPaintsNothingWhereItLay) {
+    struct Case {
+        const char* flies;   // with the picture "back3"
+        const char* under;   // the card right under it, if any
+        const char* others;  // the picture of every other card of the pile
+        bool painted;
+    };
+    // The window made the cards in this order, the last on top.
+    const char* pile[] = {"com1(1)", "com1(2)", "com1(3)", "com2(1)", "com2(2)", "com2(3)",
+                          "com3(1)", "com3(2)", "com3(3)", "pc1(1)",  "pc1(2)",  "pc1(3)"};
+    const Case cases[] = {{"com1(1)", nullptr, "back3", false},
+                          {"pc1(3)", "pc1(2)", "back3", false},
+                          {"pc1(3)", "pc1(2)", "back2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flies) + " over " + c.others);
+        Table t;
+        const qreal dpr = t.window().devicePixelRatioF();
+        if (dpr != std::round(dpr)) GTEST_SKIP() << "a fractional pixel ratio";
+        Game& g = t.game();
+        g.xx = 700;
+        for (const char* name : pile) {
+            Control& card = *g.control(name);
+            card.left = kDealOrigin.left;
+            card.top = kDealOrigin.top;
+            card.picture = name == std::string(c.flies) ? "back3" : c.others;
+            card.visible = true;
+        }
+        t.window().forward([] {});
+        QCoreApplication::sendPostedEvents(&t.window(), QEvent::UpdateRequest);
+        auto* card = static_cast<PictureBox*>(t.window().widgetOf(c.flies));
+        std::vector<QWidget*> watched = {t.window().surface()};
+        for (const char* name : {"Im(0)", "Im(1)", "Im(2)", "Im(3)"})
+            watched.push_back(t.window().widgetOf(name));
+        for (const char* name : pile)
+            watched.push_back(t.window().widgetOf(name));
+        PaintsAt paints(watched, card->geometry());
+        SeenPlaces seen(t.window(), card);
+        const CardPlace target = cardPlace(0, 1);
+        t.window().forward(
+            [&] { g.startFlight(*g.control(c.flies), target.left, target.top, true, {}); });
+        for (int move = 1; g.lastingStepUnderWay(); ++move) {
+            ASSERT_LE(move, 20);
+            nextMove(t, move, seen);
+            if (move == 1) {
+                EXPECT_EQ(paints.count > 0, c.painted);
+                if (c.under) {
+                    EXPECT_FALSE(static_cast<PictureBox*>(t.window().widgetOf(c.under))->covered());
+                }
+            }
+            ASSERT_EQ(surfaceOnScreen(t.window()),
+                      paintedTable(t.window(), *card, seen.places.back()))
+                << "move " << move;
+        }
+    }
+}
+
 // The close box ends the program at once, with a card still far from where it lands at the
 // slowest dealing speed: it does not wait for the flight. In a child process of its own: the
 // ended program has left the application's event loops for good.
