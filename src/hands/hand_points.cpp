@@ -2,6 +2,8 @@
 #include "hands/hand_points.h"
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -153,38 +155,45 @@ int cardIndex(char suit, char rank) {
     return s >= 0 && r >= 0 ? s * 5 + r : -1;
 }
 
-// The rules' points of every three deck cards, worked out once: a deal scores four hands. The
-// rules look at the three cards as a set, never at their order, so the points are worked out
-// once for each set and stored under its six orders: the first deal, which builds the table,
-// spends a fifth of the time on it.
+// The rules' points of any three deck cards, each set of three worked out the first time it
+// is asked for and stored under its six orders: the rules look at the three cards as a set,
+// never at their order. A deal scores four hands, and a game asks for a few hundred of the
+// 1 771 sets; working out all of them in the first deal was a fifth of its work. The
+// simulations of several threads share the table: each place holds its points or -1, and
+// threads that work out one set at once write the same points.
 class PointsTable {
   public:
     PointsTable() {
+        for (auto& points : m_points)
+            points.store(-1, std::memory_order_relaxed);
+    }
+    int operator()(int a, int b, int c) {
+        const int known = m_points[place(a, b, c)].load(std::memory_order_relaxed);
+        if (known >= 0) return known;
         static constexpr char kLetters[21][2] = {
             {'k', 'a'}, {'k', '0'}, {'k', 'j'}, {'k', 'q'}, {'k', 'k'}, {'b', 'a'}, {'b', '0'},
             {'b', 'j'}, {'b', 'q'}, {'b', 'k'}, {'p', 'a'}, {'p', '0'}, {'p', 'j'}, {'p', 'q'},
             {'p', 'k'}, {'c', 'a'}, {'c', '0'}, {'c', 'j'}, {'c', 'q'}, {'c', 'k'}, {'h', 'h'}};
-        for (int a = 0; a < 21; ++a)
-            for (int b = a; b < 21; ++b)
-                for (int c = b; c < 21; ++c) {
-                    Hand h;
-                    h.suit = {kLetters[a][0], kLetters[b][0], kLetters[c][0]};
-                    h.rank = {kLetters[a][1], kLetters[b][1], kLetters[c][1]};
-                    const auto points = static_cast<std::int8_t>(pointsByRules(h));
-                    for (const auto& [x, y, z] :
-                         {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c},
-                          std::array{b, c, a}, std::array{c, a, b}, std::array{c, b, a}})
-                        m_points[(x * 21 + y) * 21 + z] = points;
-                }
+        Hand h;
+        h.suit = {kLetters[a][0], kLetters[b][0], kLetters[c][0]};
+        h.rank = {kLetters[a][1], kLetters[b][1], kLetters[c][1]};
+        const auto points = static_cast<std::int8_t>(pointsByRules(h));
+        for (const auto& [x, y, z] :
+             {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c}, std::array{b, c, a},
+              std::array{c, a, b}, std::array{c, b, a}})
+            m_points[place(x, y, z)].store(points, std::memory_order_relaxed);
+        return points;
     }
-    int operator()(int a, int b, int c) const { return m_points[(a * 21 + b) * 21 + c]; }
 
   private:
-    std::array<std::int8_t, std::size_t{21} * 21 * 21> m_points{};
+    static std::size_t place(int a, int b, int c) {
+        return static_cast<std::size_t>((a * 21 + b) * 21 + c);
+    }
+    std::array<std::atomic<std::int8_t>, std::size_t{21} * 21 * 21> m_points;
 };
 
 int pointsOf(const Hand& h) {
-    static const PointsTable table;
+    static PointsTable table;
     const int a = cardIndex(h.suit[0], h.rank[0]);
     const int b = cardIndex(h.suit[1], h.rank[1]);
     const int c = cardIndex(h.suit[2], h.rank[2]);
