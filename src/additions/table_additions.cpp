@@ -220,15 +220,15 @@ bool TableAdditions::key(const std::string& keyName) {
     return false;
 }
 
-bool TableAdditions::checked(const std::string& name) const {
+const bool* TableAdditions::checkedSetting(const std::string& name) const {
     const UserSettings& s = m_settings.values();
-    if (name == "sound") return s.sound;
-    if (name == "showPoints") return s.showPoints;
-    if (name == "chances") return s.chances;
-    if (name == "autoContinue") return s.autoContinue;
-    if (name == "skipSplash") return s.skipSplash;
-    if (name == "lastWords") return s.lastWords;
-    return false;
+    if (name == "sound") return &s.sound;
+    if (name == "showPoints") return &s.showPoints;
+    if (name == "chances") return &s.chances;
+    if (name == "autoContinue") return &s.autoContinue;
+    if (name == "skipSplash") return &s.skipSplash;
+    if (name == "lastWords") return &s.lastWords;
+    return nullptr;
 }
 
 void TableAdditions::clearStatistics() {

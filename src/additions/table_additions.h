@@ -80,7 +80,13 @@ class TableAdditions final : public TableObserver {
     // The key of our commands (kSoundKey, the sound); false for any other key.
     bool key(const std::string& keyName);
     // Whether the setting behind a checkable command is on (false for any other name).
-    bool checked(const std::string& name) const;
+    bool checked(const std::string& name) const {
+        const bool* setting = checkedSetting(name);
+        return setting && *setting;
+    }
+    // The setting behind a checkable command where the settings keep it, for a view to read
+    // at every step without looking the name up again; nullptr for any other name.
+    const bool* checkedSetting(const std::string& name) const;
 
     const Settings& settings() const { return m_settings; }
     // A text in the game's language.

@@ -215,7 +215,9 @@ void TableWindow::attachAdditions(TableAdditions& additions) {
         if (name == "sound") a->setShortcut(QKeySequence(QString::fromLatin1(kSoundKey)));
         if (c.checkable) {
             a->setCheckable(true);
-            m_additionBindings->watch([this, name] { return m_additions->checked(name); },
+            // Read at every step: the setting itself, not its name looked up.
+            const bool* setting = m_additions->checkedSetting(name);
+            m_additionBindings->watch([setting] { return setting && *setting; },
                                       [a](bool on) { a->setChecked(on); });
         }
         connect(a, &QAction::triggered, this,

@@ -94,9 +94,10 @@ std::uint32_t over(std::uint32_t card, std::uint32_t table) {
 }
 
 // Lays `face` (premultiplied, its rows cut in `runs`) over `image` with its top left corner at
-// `at`.
-void layOver(QImage& image, QPoint at, const QImage& face,
-             const std::vector<FlyingCard::Run>& runs) {
+// `at`; `edge` keeps the translucent pixels as mixed, run after run.
+void layOver(QImage& image, QPoint at, const QImage& face, const std::vector<FlyingCard::Run>& runs,
+             std::vector<std::uint32_t>& edge) {
+    edge.clear();
     uchar* const target = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const uchar* const card = face.constBits();
@@ -108,15 +109,19 @@ void layOver(QImage& image, QPoint at, const QImage& face,
             std::memcpy(to, from, static_cast<std::size_t>(run.length) * 4);
             continue;
         }
-        for (int x = 0; x < run.length; ++x)
+        for (int x = 0; x < run.length; ++x) {
             to[x] = over(from[x], to[x]);
+            edge.push_back(to[x]);
+        }
     }
 }
 
-// Whether `image` shows in `at` the card `face` (its rows cut in `runs`) laid over `under`, the
-// table there: reads the pixels where they are, without copying them.
+// Whether `image` shows in `at` the card `face` (its rows cut in `runs`) as layOver() laid it
+// over `under`, the table there, keeping its translucent pixels in `edge`: reads the pixels
+// where they are, without copying them.
 bool showsCard(const QImage& image, const QRect& at, const QImage& face,
-               const std::vector<FlyingCard::Run>& runs, const QImage& under) {
+               const std::vector<FlyingCard::Run>& runs, const QImage& under,
+               const std::vector<std::uint32_t>& edge) {
     if (face.size() != at.size() || under.size() != at.size() || under.format() != image.format() ||
         !copyable(image, at))
         return false;
@@ -124,21 +129,21 @@ bool showsCard(const QImage& image, const QRect& at, const QImage& face,
     const qsizetype stride = image.bytesPerLine();
     const uchar* const drawn = face.constBits();
     const qsizetype cardStride = face.bytesPerLine();
-    const uchar* const kept = under.constBits();
-    const qsizetype underStride = under.bytesPerLine();
+    std::size_t mixed = 0;  // the translucent pixels compared so far
     for (const FlyingCard::Run& run : runs) {
-        const std::uint32_t* card = pixelAt(drawn, cardStride, run.x, run.y);
         const std::uint32_t* seen = pixelAt(shown, stride, at.x() + run.x, at.y() + run.y);
+        const auto bytes = static_cast<std::size_t>(run.length) * 4;
         if (run.opaque) {
-            if (std::memcmp(seen, card, static_cast<std::size_t>(run.length) * 4) != 0)
+            if (std::memcmp(seen, pixelAt(drawn, cardStride, run.x, run.y), bytes) != 0)
                 return false;
             continue;
         }
-        const std::uint32_t* table = pixelAt(kept, underStride, run.x, run.y);
-        for (int x = 0; x < run.length; ++x)
-            if (seen[x] != over(card[x], table[x])) return false;
+        if (edge.size() - mixed < static_cast<std::size_t>(run.length) ||
+            std::memcmp(seen, edge.data() + mixed, bytes) != 0)
+            return false;
+        mixed += static_cast<std::size_t>(run.length);
     }
-    return true;
+    return mixed == edge.size();
 }
 
 // The two places as one rectangle when they overlap (a step of a flight), else apart.
@@ -298,7 +303,7 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
     // card's widget showing nothing there. Not moved, it is drawn again only where it was painted
     // over or shows another picture.
     const bool intact =
-        !m_drawn.isNull() && showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under);
+        !m_drawn.isNull() && showsCard(image, device(m_drawn), m_face, m_faceRuns, m_under, m_edge);
     if (!moved && intact && m_card->pictureName() == m_faceLook.picture) return false;
     const QRect box = region.boundingRect();
     if (intact && m_drawn.size() == to.size()) {
@@ -315,7 +320,7 @@ bool FlyingCard::draw(QImage& image, const QRect& to, const QRegion& region, QPo
     if (m_under.size() != at.size() || m_under.format() != image.format())
         m_under = QImage(at.size(), image.format());
     copyRows(image, at, m_under, QPoint());
-    layOver(image, at.topLeft(), face(at.size(), dpr), m_faceRuns);
+    layOver(image, at.topLeft(), face(at.size(), dpr), m_faceRuns, m_edge);
     m_drawn = to;
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ class FlyingCard {
     bool m_landing = false;     // the move offered lands the card
     bool m_placeShown = false;  // the window showed the table without the card at m_widgetAt
     QImage m_under;             // the table under m_drawn without the card, in device pixels
+    // The card's translucent pixels as mixed with m_under at m_drawn, run after run: whether
+    // the window still shows them is read by comparing, not by mixing them again.
+    std::vector<std::uint32_t> m_edge;
     struct Face {
         std::string picture;
         int edition = 0;
