@@ -71,6 +71,7 @@ std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
 // whole inside one row.
 std::vector<FlyingCard::Run> runsOf(const QImage& face) {
     std::vector<FlyingCard::Run> runs;
+    int mixed = 0;
     for (int y = 0; y < face.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y));
         for (int x = 0; x < face.width();) {
@@ -78,7 +79,8 @@ std::vector<FlyingCard::Run> runsOf(const QImage& face) {
             int end = x + 1;
             while (end < face.width() && (row[end] >= 0xff000000u) == opaque)
                 ++end;
-            runs.push_back({y, x, end - x, opaque});
+            runs.push_back({y, x, end - x, opaque, mixed});
+            if (!opaque) mixed += end - x;
             x = end;
         }
     }
@@ -93,11 +95,18 @@ std::uint32_t over(std::uint32_t card, std::uint32_t table) {
     return card + byteMul(table, 255 - (card >> 24));
 }
 
+// How many of the pixels in `runs` are translucent.
+std::size_t mixedPixels(const std::vector<FlyingCard::Run>& runs) {
+    if (runs.empty()) return 0;
+    const FlyingCard::Run& last = runs.back();
+    return static_cast<std::size_t>(last.mixed + (last.opaque ? 0 : last.length));
+}
+
 // Lays `face` (premultiplied, its rows cut in `runs`) over `image` with its top left corner at
 // `at`; `edge` keeps the translucent pixels as mixed, run after run.
 void layOver(QImage& image, QPoint at, const QImage& face, const std::vector<FlyingCard::Run>& runs,
              std::vector<std::uint32_t>& edge) {
-    edge.clear();
+    edge.resize(mixedPixels(runs));
     uchar* const target = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const uchar* const card = face.constBits();
@@ -109,10 +118,9 @@ void layOver(QImage& image, QPoint at, const QImage& face, const std::vector<Fly
             std::memcpy(to, from, static_cast<std::size_t>(run.length) * 4);
             continue;
         }
-        for (int x = 0; x < run.length; ++x) {
-            to[x] = over(from[x], to[x]);
-            edge.push_back(to[x]);
-        }
+        std::uint32_t* const mixed = edge.data() + run.mixed;
+        for (int x = 0; x < run.length; ++x)
+            mixed[x] = to[x] = over(from[x], to[x]);
     }
 }
 
@@ -129,21 +137,21 @@ bool showsCard(const QImage& image, const QRect& at, const QImage& face,
     const qsizetype stride = image.bytesPerLine();
     const uchar* const drawn = face.constBits();
     const qsizetype cardStride = face.bytesPerLine();
-    std::size_t mixed = 0;  // the translucent pixels compared so far
+    if (edge.size() != mixedPixels(runs)) return false;
     for (const FlyingCard::Run& run : runs) {
         const std::uint32_t* seen = pixelAt(shown, stride, at.x() + run.x, at.y() + run.y);
-        const auto bytes = static_cast<std::size_t>(run.length) * 4;
         if (run.opaque) {
-            if (std::memcmp(seen, pixelAt(drawn, cardStride, run.x, run.y), bytes) != 0)
+            if (std::memcmp(seen, pixelAt(drawn, cardStride, run.x, run.y),
+                            static_cast<std::size_t>(run.length) * 4) != 0)
                 return false;
             continue;
         }
-        if (edge.size() - mixed < static_cast<std::size_t>(run.length) ||
-            std::memcmp(seen, edge.data() + mixed, bytes) != 0)
-            return false;
-        mixed += static_cast<std::size_t>(run.length);
+        // The translucent runs are a pixel or two long: compared here, not by a call.
+        const std::uint32_t* const mixed = edge.data() + run.mixed;
+        for (int x = 0; x < run.length; ++x)
+            if (seen[x] != mixed[x]) return false;
     }
-    return mixed == edge.size();
+    return true;
 }
 
 // The two places as one rectangle when they overlap (a step of a flight), else apart.

@@ -64,10 +64,12 @@ class FlyingCard {
         m_watcher = std::move(watcher);
     }
 
-    // A run of pixels in a row of the card as drawn, all opaque or all not.
+    // A run of pixels in a row of the card as drawn, all opaque or all not; `mixed` counts the
+    // translucent pixels of the runs before it.
     struct Run {
         int y, x, length;
         bool opaque;
+        int mixed;
     };
 
   private:
