@@ -38,9 +38,15 @@ void SchedulerDriver::onTimeout() {
     // so every move of a flying card reaches the screen. The clocks and the icon that are due
     // with it run with it, and are painted together.
     const std::int64_t now = m_clock.steadyMs();
-    m_scheduler.dispatchOne(now);
+    int ran = 0;
+    TimerId first = -1;
+    if (m_scheduler.dispatchOne(now)) {
+        ran = 1;
+        first = m_scheduler.lastDispatched();
+    }
     while (!m_stopped && m_scheduler.nextSharesWakeUps() && m_scheduler.nextDue() <= now)
-        m_scheduler.dispatchOne(now);
+        ran += m_scheduler.dispatchOne(now) ? 1 : 0;
+    m_ranAlone = ran == 1 ? first : -1;
     if (m_afterDispatch) m_afterDispatch();
     reschedule();
 }

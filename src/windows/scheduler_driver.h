@@ -24,6 +24,8 @@ class SchedulerDriver : public QObject {
     void reschedule();
     // Stops for good (the program ends).
     void stop();
+    // The timer the latest wake-up ran, when it ran that one alone; -1 otherwise.
+    TimerId ranAlone() const { return m_ranAlone; }
     // How long the Qt timer now waits, in ms; -1 when it is not running.
     int waitingMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
@@ -35,6 +37,7 @@ class SchedulerDriver : public QObject {
     QTimer m_timer;
     std::function<void()> m_afterDispatch;
     bool m_stopped = false;
+    TimerId m_ranAlone = -1;
 };
 
 }  // namespace trimba

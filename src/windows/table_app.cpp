@@ -168,6 +168,12 @@ TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, Settings
         m_window->activated();
     });
     m_driver->setAfterDispatch([this] {
+        // A move of the card in flight that does not land it changes the card's place and
+        // nothing else: the table shows that, without looking at every view and window.
+        if (m_window && m_driver->ranAlone() == m_game->flightMove && m_game->flight().card) {
+            m_window->showFlightMove();
+            return;
+        }
         m_platform.refreshWindows();
         m_platform.closeFinishedModals();
     });

@@ -411,6 +411,20 @@ void TableWindow::refresh() {
         m_additions->refresh();
         moved += m_additionBindings->refresh();
     }
+    finishRefresh(moved);
+}
+
+void TableWindow::showFlightMove() {
+    const Control* card = m_game.flight().card;
+    if (m_refreshing || !card) {
+        refresh();
+        return;
+    }
+    m_refreshing = true;
+    finishRefresh(m_bindings->refresh(*card));
+}
+
+void TableWindow::finishRefresh(QRegion moved) {
     const QRegion landed = m_flyingCard->settle(m_game.flight().card);
     moved += landed;
     // Which card lies under an equal one changes only when a card does: its look, its place

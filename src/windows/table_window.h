@@ -33,6 +33,9 @@ class TableWindow : public QMainWindow {
     // Brings every widget, the menu and the table's surface to the model's state. Only what
     // changed since the last call is touched; a moved card is painted at once.
     void refresh();
+    // Shows a move of the card in flight when the move was all that ran since the last
+    // refresh: only the card's control is looked at, not every view of the table.
+    void showFlightMove();
     // Runs something on the game (a click, a key, a command), then brings every window and
     // the timers up to date.
     void forward(const std::function<void()>& fn);
@@ -96,6 +99,9 @@ class TableWindow : public QMainWindow {
     // The covered card that shows right under `card` (nothing else lying between them there)
     // with its picture at its place, or nullptr: the window shows it already, as `card`.
     PictureBox* twinUnder(const PictureBox& card) const;
+    // What every refresh ends with, `moved` holding where widgets moved: the landed cards, the
+    // cards' covering, the repaint of the moves and the flying card's next move.
+    void finishRefresh(QRegion moved);
 
     Game& m_game;
     QtPlatform& m_platform;

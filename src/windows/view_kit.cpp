@@ -685,6 +685,13 @@ QRegion Bindings::refresh() {
     return moved;
 }
 
+QRegion Bindings::refresh(const Control& control) {
+    QRegion moved;
+    for (Bound& b : m_bound)
+        if (b.control == &control && render(b, moved) && b.raiseWhenMoved) m_movableChanged = true;
+    return moved;
+}
+
 bool Bindings::render(Bound& b, QRegion& moved) {
     const Control& c = *b.control;
     // Most controls are as they were shown: one comparison, and nothing is touched.

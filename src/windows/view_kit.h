@@ -315,6 +315,8 @@ class Bindings {
     // Brings every bound widget and watched value to the model. Returns where widgets that
     // were on the screen moved from and to, in their parents' coordinates.
     QRegion refresh();
+    // The same for the widgets of one control only, when nothing else can have changed.
+    QRegion refresh(const Control& control);
     // Whether a widget that is raised when moved (a card) changed since the last call (a move
     // the mover showed changes none).
     bool takeMovableChange() { return std::exchange(m_movableChanged, false); }

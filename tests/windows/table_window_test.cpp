@@ -324,6 +324,31 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     EXPECT_FALSE(static_cast<PictureBox*>(card)->flown());
 }
 
+// A move of the flying card that the driver runs alone changes the card's place and nothing
+// else: the window looks at the card's control only. What changed elsewhere in the model
+// without a step shows with the next step that is not such a move (here the landing).
+TEST(TableWindow, AMoveOfTheFlyingCardAloneLooksAtTheCardOnly) {
+    Table t;
+    Game& g = t.game();
+    g.xx = 700;
+    auto* card = static_cast<PictureBox*>(t.window().widgetOf("pc1(1)"));
+    SeenPlaces seen(t.window(), card);
+    const QString before = t.text("Label1");
+    const CardPlace target = cardPlace(0, 1);
+    t.window().forward([&] { g.startFlight(g.pc1[1], target.left, target.top, true, {}); });
+    nextMove(t, 1, seen);
+    g.Label1.caption = "Не шаг";
+    for (int move = 2; g.lastingStepUnderWay(); ++move) {
+        ASSERT_LE(move, 20);
+        nextMove(t, move, seen);
+        if (g.lastingStepUnderWay()) {
+            ASSERT_EQ(t.text("Label1"), before) << "move " << move;
+        }
+    }
+    EXPECT_EQ(seen.places.size(), 9U);
+    EXPECT_EQ(t.text("Label1"), QStringLiteral("Не шаг"));
+}
+
 // The table as its widgets paint it, with the flying card drawn on top where it was last
 // drawn: what the backing store must hold while a card flies.
 QImage paintedTable(TableWindow& window, PictureBox& card, QPoint at) {
