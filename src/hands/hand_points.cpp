@@ -159,17 +159,17 @@ int cardIndex(char suit, char rank) {
 // is asked for and stored under its six orders: the rules look at the three cards as a set,
 // never at their order. A deal scores four hands, and a game asks for a few hundred of the
 // 1 771 sets; working out all of them in the first deal was a fifth of its work. The
-// simulations of several threads share the table: each place holds its points or -1, and
-// threads that work out one set at once write the same points.
+// simulations of several threads share the table: each place holds its points or
+// kNotWorkedOut, and threads that work out one set at once write the same points.
 class PointsTable {
   public:
     PointsTable() {
         for (auto& points : m_points)
-            points.store(-1, std::memory_order_relaxed);
+            points.store(kNotWorkedOut, std::memory_order_relaxed);
     }
     int operator()(int a, int b, int c) {
-        const int known = m_points[place(a, b, c)].load(std::memory_order_relaxed);
-        if (known >= 0) return known;
+        const std::uint8_t known = m_points[place(a, b, c)].load(std::memory_order_relaxed);
+        if (known != kNotWorkedOut) return known;
         static constexpr char kLetters[21][2] = {
             {'k', 'a'}, {'k', '0'}, {'k', 'j'}, {'k', 'q'}, {'k', 'k'}, {'b', 'a'}, {'b', '0'},
             {'b', 'j'}, {'b', 'q'}, {'b', 'k'}, {'p', 'a'}, {'p', '0'}, {'p', 'j'}, {'p', 'q'},
@@ -177,7 +177,7 @@ class PointsTable {
         Hand h;
         h.suit = {kLetters[a][0], kLetters[b][0], kLetters[c][0]};
         h.rank = {kLetters[a][1], kLetters[b][1], kLetters[c][1]};
-        const auto points = static_cast<std::int8_t>(pointsByRules(h));
+        const auto points = static_cast<std::uint8_t>(pointsByRules(h));
         for (const auto& [x, y, z] :
              {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c}, std::array{b, c, a},
               std::array{c, a, b}, std::array{c, b, a}})
@@ -186,10 +186,12 @@ class PointsTable {
     }
 
   private:
+    static constexpr std::uint8_t kNotWorkedOut = 0xff;  // the rules give at most 33 points
     static std::size_t place(int a, int b, int c) {
-        return static_cast<std::size_t>((a * 21 + b) * 21 + c);
+        const auto at = [](int card) { return static_cast<std::size_t>(card); };
+        return (at(a) * 21 + at(b)) * 21 + at(c);
     }
-    std::array<std::atomic<std::int8_t>, std::size_t{21} * 21 * 21> m_points;
+    std::array<std::atomic<std::uint8_t>, std::size_t{21} * 21 * 21> m_points;
 };
 
 int pointsOf(const Hand& h) {

@@ -45,8 +45,9 @@ void copyRows(const QImage& from, const QRect& source, QImage& to, QPoint at) {
     const std::size_t bytes = static_cast<std::size_t>(source.width()) * 4;
     // The rows are found by their strides: QImage's row look-ups are calls into Qt.
     const qsizetype fromStride = from.bytesPerLine(), toStride = to.bytesPerLine();
-    const uchar* row = from.constBits() + source.y() * fromStride + source.x() * 4;
-    uchar* target = to.bits() + at.y() * toStride + at.x() * 4;
+    const uchar* row =
+        from.constBits() + source.y() * fromStride + static_cast<qsizetype>(source.x()) * 4;
+    uchar* target = to.bits() + at.y() * toStride + static_cast<qsizetype>(at.x()) * 4;
     for (int y = 0; y < source.height(); ++y, row += fromStride, target += toStride)
         std::memcpy(target, row, bytes);
 }
@@ -99,7 +100,8 @@ std::uint32_t over(std::uint32_t card, std::uint32_t table) {
 std::size_t mixedPixels(const std::vector<FlyingCard::Run>& runs) {
     if (runs.empty()) return 0;
     const FlyingCard::Run& last = runs.back();
-    return static_cast<std::size_t>(last.mixed + (last.opaque ? 0 : last.length));
+    return static_cast<std::size_t>(last.mixed) +
+           static_cast<std::size_t>(last.opaque ? 0 : last.length);
 }
 
 // Lays `face` (premultiplied, its rows cut in `runs`) over `image` with its top left corner at
