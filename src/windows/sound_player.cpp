@@ -396,8 +396,10 @@ void SoundPlayer::allowLoading() {
     if (!m_pending.sound && !m_wanted) return;
     const Clock::time_point now = Clock::now();
     if (!serverMayBeThere(now)) {
-        // No server to play to: the sound asked for meanwhile is not played.
+        // No server to play to: the sound asked for meanwhile is not played, and what was read
+        // meanwhile is not kept.
         m_pending = {};
+        m_kept.clear();
         return;
     }
     if (m_pending.sound) m_pending.askedAt = now;
@@ -421,6 +423,16 @@ void SoundPlayer::startLoading() {
 }
 
 void SoundPlayer::play(const std::string& filePath) {
+    // Before the library is loaded, a sound is read only when a server may be there to play
+    // it to; the library is loaded then, by the loader, which plays it.
+    bool load = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_held && !m_loading && !m_loaded) {
+            if (!serverMayBeThere(Clock::now())) return;
+            load = true;
+        }
+    }
     std::shared_ptr<const WaveSound> sound;
     struct stat status {};
     if (regularFile(filePath, status)) {
@@ -446,12 +458,8 @@ void SoundPlayer::play(const std::string& filePath) {
     }
     if (!m_output) {
         if (!sound) return;
-        if (!m_loaded) {
-            // Not loaded yet: once a server may be there, the loader loads the library and
-            // plays this sound.
-            const Clock::time_point now = Clock::now();
-            if (!serverMayBeThere(now)) return;
-            m_pending = {std::move(sound), std::move(name), now};
+        if (load) {
+            m_pending = {std::move(sound), std::move(name), Clock::now()};
             startLoading();
             return;
         }

@@ -56,7 +56,7 @@ class SoundPlayer {
     void play(const std::string& filePath);
 
     // The decoded sound kept for that file, or null when it was missing or no sound at its
-    // last play.
+    // last play, or when no server was there to play it to.
     std::shared_ptr<const WaveSound> kept(const std::string& filePath) const;
 
   private:

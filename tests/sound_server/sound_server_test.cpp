@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -408,6 +409,32 @@ TEST_F(SoundServerTest, TheSoundAskedForWhileLoadingIsHeldPlaysOnceItIsAllowed) 
     EXPECT_EQ(awaitStreams(0, ms(2000)), 0);
 }
 
+// Unsets the variables, and sets them back as they were when it goes.
+class EnvironmentKept {
+  public:
+    explicit EnvironmentKept(std::initializer_list<const char*> variables) {
+        for (const char* variable : variables) {
+            const char* value = std::getenv(variable);
+            m_saved.emplace_back(variable,
+                                 value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(variable);
+        }
+    }
+    ~EnvironmentKept() {
+        for (const auto& [variable, value] : m_saved) {
+            if (value)
+                setenv(variable, value->c_str(), 1);
+            else
+                unsetenv(variable);
+        }
+    }
+    EnvironmentKept(const EnvironmentKept&) = delete;
+    EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+
+  private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
 // A player started where no server is to be found (PULSE_SERVER unset, a runtime folder of its
 // own), whose server appears as the user's does, as the socket in its runtime folder, once the
 // game has asked for a sound: its first sound is not played, and a sound asked for after its
@@ -418,14 +445,9 @@ TEST_F(SoundServerTest, APlayerWhoseServerAppearsLaterPlaysThroughIt) {
     const fs::path socket = address.substr(5);
     const fs::path runtime = dir_ / "runtime";
     fs::create_directories(runtime);
-    // Only the runtime folder may lead to a server; everything else is as before afterwards.
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
-    for (const char* variable : {"PULSE_SERVER", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH",
-                                 "PULSE_CLIENTCONFIG", "HOME", "DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        saved.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
-        unsetenv(variable);
-    }
+    // Only the runtime folder may lead to a server; the environment is as before afterwards.
+    const EnvironmentKept kept({"PULSE_SERVER", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH",
+                                "PULSE_CLIENTCONFIG", "HOME", "DISPLAY"});
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("HOME", (dir_ / "home").c_str(), 1);
     trimba::SoundServerSearch search;
@@ -434,38 +456,29 @@ TEST_F(SoundServerTest, APlayerWhoseServerAppearsLaterPlaysThroughIt) {
 
     Recorder recorder;
     ASSERT_EQ(recorder.error(), "");
-    {
-        trimba::SoundPlayer player(search);
-        player.play(file(1));
-        std::this_thread::sleep_for(ms(300));
-        EXPECT_EQ(streamsAtServer(), 0);
+    trimba::SoundPlayer player(search);
+    player.play(file(1));
+    std::this_thread::sleep_for(ms(300));
+    EXPECT_EQ(streamsAtServer(), 0);
 
-        fs::create_directories(runtime / "pulse");
-        fs::permissions(runtime / "pulse", fs::perms::owner_all);
-        fs::create_symlink(socket, runtime / "pulse/native");
-        std::this_thread::sleep_for(ms(1100));
-        const auto asked = Clock::now();
-        player.play(file(1));
-        std::this_thread::sleep_for(ms(500));
-        recorder.stop();
-        const std::vector<int16_t>& rec = recorder.samples;
-        const std::vector<int16_t> click = samplesOf(1);
-        int from = -1;
-        size_t at = recorder.firstArrivedAt(asked);
-        for (; at < rec.size() && from < 0; ++at)
-            from = startAt(rec, at, click);
-        ASSERT_GE(from, 0) << "the click is not in the recording";
-        --at;
-        std::printf("recorded %.1f ms after it was asked for\n",
-                    msBetween(asked, recorder.arrivalOf(at)));
-        EXPECT_EQ(static_cast<size_t>(from) + matching(rec, at, click, from), click.size());
-    }
-    for (const auto& [variable, value] : saved) {
-        if (value)
-            setenv(variable, value->c_str(), 1);
-        else
-            unsetenv(variable);
-    }
+    fs::create_directories(runtime / "pulse");
+    fs::permissions(runtime / "pulse", fs::perms::owner_all);
+    fs::create_symlink(socket, runtime / "pulse/native");
+    std::this_thread::sleep_for(ms(1100));
+    const auto asked = Clock::now();
+    player.play(file(1));
+    std::this_thread::sleep_for(ms(500));
+    recorder.stop();
+    const std::vector<int16_t>& rec = recorder.samples;
+    const std::vector<int16_t> click = samplesOf(1);
+    size_t at = recorder.firstArrivedAt(asked);
+    int from = -1;
+    while (at < rec.size() && (from = startAt(rec, at, click)) < 0)
+        ++at;
+    ASSERT_GE(from, 0) << "the click is not in the recording";
+    std::printf("recorded %.1f ms after it was asked for\n",
+                msBetween(asked, recorder.arrivalOf(at)));
+    EXPECT_EQ(static_cast<size_t>(from) + matching(rec, at, click, from), click.size());
 }
 
 }  // namespace

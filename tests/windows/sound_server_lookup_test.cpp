@@ -293,10 +293,11 @@ bool libraryLoaded() {
 }
 
 // With sound files and no server, the player does not load the library, at the start or at
-// later sounds; once a socket appears, the next sound after the player's second of waiting
-// loads it. Run in a process of its own, started afresh: a library loaded once stays. The
-// process ends with 3 when the library was there before the player, 1 when the player loaded
-// it without a server, 2 when it did not load it once a socket had appeared.
+// later sounds, nor keep the sounds it would play; once a socket appears, the next sound after the
+// player's second of waiting loads it. Run in a process of its own, started afresh: a library
+// loaded once stays. The process ends with 3 when the library was there before the player, 1 when
+// the player loaded it (or kept a sound) without a server, 2 when it did not load it once a socket
+// had appeared.
 TEST_F(SoundServerLookupTest, TheLibraryIsLoadedOnlyOnceAServerMayBeThere) {
     ::setenv("XDG_RUNTIME_DIR", (root_ / "rt").c_str(), 1);
     const std::string click = (root_ / "1.dll").string();
@@ -316,7 +317,7 @@ TEST_F(SoundServerLookupTest, TheLibraryIsLoadedOnlyOnceAServerMayBeThere) {
             std::this_thread::sleep_for(milliseconds(1200));
             player.play(click);
             std::this_thread::sleep_for(milliseconds(300));
-            if (libraryLoaded()) {
+            if (libraryLoaded() || player.kept(click)) {
                 fs::remove_all(root_);
                 std::_Exit(1);
             }
