@@ -317,28 +317,76 @@ QSize backgroundPictureSize(bool wood, QSize size, double scale) {
     return (QSizeF(kWoodSize) * scale).toSize().expandedTo(size);
 }
 
+// The device pixels of the logical rectangle `r`, inside `device`.
+QRect devicePart(const QRect& r, QRect device, qreal dpr) {
+    return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect() & device;
+}
+
+// The wood is as large as the window and opaque: it is kept with three bytes a pixel instead
+// of four, a good part of the game's memory, where its parts can be painted pixel for pixel
+// (the window's pixels a whole number of the wood's). Where the screen's scale is a fraction,
+// it is kept with four and painted whole, as Qt places it.
+QImage::Format woodFormat(qreal dpr) {
+    return dpr == std::round(dpr) ? QImage::Format_RGB888 : QImage::Format_RGB32;
+}
+
 // Draws the wood of `missing` (logical pixels, inside `device` once scaled) into `wood`, made
 // with the first part. False, with a null `wood`, when the wood could not be drawn.
 bool drawWood(QImage& wood, const QRegion& missing, const std::string& picture, QSize pictureSize,
               QRect device, qreal dpr) {
     for (const QRect& r : missing) {
-        const QRect part =
-            QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect() & device;
+        const QRect part = devicePart(r, device, dpr);
         const QImage piece = art::picturePart(picture, pictureSize, part, dpr);
-        if (piece.isNull()) {
+        if (piece.isNull() || piece.format() != QImage::Format_RGB32) {
             wood = QImage();
             return false;
         }
         if (wood.isNull()) {
-            wood = QImage(device.size(), piece.format());
+            wood = QImage(device.size(), woodFormat(dpr));
             wood.setDevicePixelRatio(dpr);
         }
-        const qsizetype bytes = piece.depth() / 8;
-        for (int y = 0; y < piece.height(); ++y)
-            std::copy_n(piece.constScanLine(y), piece.width() * bytes,
-                        wood.scanLine(part.top() + y) + part.left() * bytes);
+        for (int y = 0; y < piece.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
+            uchar* to = wood.scanLine(part.top() + y) + part.left() * (wood.depth() / 8);
+            if (wood.format() == QImage::Format_RGB32) {
+                std::copy_n(from, piece.width(), reinterpret_cast<QRgb*>(to));
+                continue;
+            }
+            for (int x = 0; x < piece.width(); ++x, to += 3) {
+                to[0] = static_cast<uchar>(qRed(from[x]));
+                to[1] = static_cast<uchar>(qGreen(from[x]));
+                to[2] = static_cast<uchar>(qBlue(from[x]));
+            }
+        }
     }
     return true;
+}
+
+// Paints the wood of `region` (logical pixels, inside `area`) from `wood`. Qt turns a picture
+// of three bytes a pixel into four before it paints it, row by row across the whole picture:
+// each part is handed to it as a picture of its own, so that only the pixels painted are
+// turned.
+void paintWood(QPainter& p, const QImage& wood, const QRegion& region, QRect area, qreal dpr) {
+    if (wood.format() != QImage::Format_RGB888) {
+        p.drawImage(area, wood);
+        return;
+    }
+    auto paintPart = [&](const QRect& r) {
+        const QRect part = devicePart(r, wood.rect(), dpr);
+        if (part.isEmpty()) return;
+        QImage piece(wood.constScanLine(part.top()) + part.left() * 3, part.width(), part.height(),
+                     wood.bytesPerLine(), QImage::Format_RGB888);
+        piece.setDevicePixelRatio(dpr);
+        p.drawImage(QRectF(QPointF(part.topLeft()) / dpr, QSizeF(part.size()) / dpr), piece);
+    };
+    // A region of many small parts (a window's first paint around its children) goes at once.
+    const QRegion painted = region & area;
+    if (painted.rectCount() > 8) {
+        paintPart(painted.boundingRect());
+        return;
+    }
+    for (const QRect& r : painted)
+        paintPart(r);
 }
 
 }  // namespace
@@ -429,7 +477,7 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
         return;
     }
     m_woodDrawn += missing;
-    p.drawImage(area, m_wood);
+    paintWood(p, m_wood, region, area, dpr);
 }
 
 // ---- Bindings --------------------------------------------------------------------------

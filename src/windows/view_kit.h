@@ -226,7 +226,7 @@ class Background {
     QColor m_color;
     std::string m_picture;
     QPixmap m_pixmap;  // a stretched picture as drawn last
-    QImage m_wood;     // the wood inside the window, drawn where m_woodDrawn says
+    QImage m_wood;     // the wood inside the window, drawn where m_woodDrawn says (woodFormat)
     QRegion m_woodDrawn;
     QSize m_pictureSize;  // of the whole picture, and of the part inside the window
     QSize m_visible;

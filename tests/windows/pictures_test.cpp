@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "qt_app.h"
 #include "windows/art/pictures.h"
+#include "windows/view_kit.h"
 
 namespace {
 
@@ -172,6 +174,41 @@ TEST_F(PicturesTest, EveryPartOfTheWoodIsThatPartOfTheWholeWood) {
     // Only the wood is drawn in parts, and only inside itself.
     EXPECT_TRUE(trimba::art::picturePart("ka", {71, 96}, QRect(0, 0, 10, 10), 1.0).isNull());
     EXPECT_TRUE(trimba::art::picturePart("wood", {100, 100}, QRect(90, 90, 20, 20), 1.0).isNull());
+}
+
+// The table top keeps its wood more compactly than it draws it: painted in the parts a game
+// repaints (a card's place, the ring around it, then the rest), it comes out as painted whole,
+// at whole and at fractional screen scales.
+TEST_F(PicturesTest, TheTableTopPaintedInPartsIsTheTableTopPaintedWhole) {
+    const QSize size(799, 581);
+    const QRect card(100, 100, 71, 96), ring = card.adjusted(-9, -7, 9, 7);
+    const std::vector<QRegion> parts = {QRegion(card), QRegion(ring) - card,
+                                        QRegion(0, 0, 799, 581) - ring};
+    for (qreal dpr : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(dpr);
+        auto canvas = [&] {
+            QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::magenta);
+            return image;
+        };
+        auto paint = [&](trimba::Background& top, QImage& image, const QRegion& region) {
+            QPainter p(&image);
+            p.setClipRegion(region);
+            top.paint(p, region, size, dpr);
+        };
+        trimba::Background whole(Qt::black), inParts(Qt::black);
+        whole.set(Qt::black, "wood");
+        inParts.set(Qt::black, "wood");
+        QImage expected = canvas(), painted = canvas();
+        paint(whole, expected, QRegion(0, 0, 799, 581));
+        for (const QRegion& part : parts)
+            paint(inParts, painted, part);
+        EXPECT_EQ(painted, expected);
+        // Painted again over what is there, a part stays as it was.
+        paint(inParts, painted, QRegion(card));
+        EXPECT_EQ(painted, expected);
+    }
 }
 
 // A picture drawn ahead on a thread of its own is handed out with the pixels it has when it is

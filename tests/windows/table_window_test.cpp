@@ -17,9 +17,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -152,7 +154,12 @@ TEST(TableWindow, ARightClickOnTheTableBackgroundOpensTheGameMenu) {
         EXPECT_EQ(menu->isVisible(), c.opens);
         if (c.opens) {
             EXPECT_EQ(menu->title(), QStringLiteral("&Игра"));
-            EXPECT_EQ(menu->pos(), target->mapToGlobal(at));
+            // At the click, or moved in as far as it must to lie on the screen.
+            const QRect screen = target->screen()->availableGeometry();
+            QPoint expected = target->mapToGlobal(at);
+            expected.setX(std::min(expected.x(), screen.right() + 1 - menu->width()));
+            expected.setY(std::min(expected.y(), screen.bottom() + 1 - menu->height()));
+            EXPECT_EQ(menu->pos(), expected);
         }
         menu->hide();
     }
