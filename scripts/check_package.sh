@@ -126,11 +126,13 @@ display=:$(cat "$work/display")
 
 # Starts the installed game as the user in folder $1 (the other arguments go to the game),
 # waits for its table, changes the table's surface (which plays a sound), ends the game with
-# its exit command and keeps the list of the files it opened in $work/opened.
+# its exit command and keeps the list of the files it opened in $work/opened. A sound server
+# is named to it (none answers there): a game that finds no server reads no sound file.
 play_once() {
     local folder=$1
     shift
-    (cd "$folder" && as_user strace -f -qq -e trace=openat -o "$runtime/trace" \
+    (cd "$folder" && as_user env PULSE_SERVER="unix:$runtime/no-server" \
+        strace -f -qq -e trace=openat -o "$runtime/trace" \
         /usr/games/trimba "$@" >"$work/game.log" 2>&1) &
     game_pid=$!
     local window=""

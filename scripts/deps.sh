@@ -12,6 +12,8 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     # the sounds: the sound server's client library, and a server for their tests
     pkg-config libpulse-dev pulseaudio
+    # whether the X display names a sound server
+    libxcb1-dev
     # running and testing the windows
     fonts-liberation2 xvfb xauth
     # checking the code

@@ -3,9 +3,10 @@
 # Start-up against a minimal Qt 6 Widgets window, side by side on the same Xvfb screen: the
 # ms from the launch until the game's splash is on the screen (exposed) and until it has been
 # painted, and the game's resident memory once the table is dealt, against the same of the
-# minimal window. The game runs in an empty folder and in a folder with its seven sound files
-# (no sound server either way). RUNS runs of each, alternating (5 unless given); the medians
-# are printed. BEFORE=<another build folder> runs that build's probe too, in the same
+# minimal window. The game runs in an empty folder and in a folder with its seven sound files,
+# with no sound server, and in the folder with the sound files once more with a private
+# PulseAudio server (a null sink; left out where none can be started). RUNS runs of each,
+# alternating (5 unless given); the medians are printed. BEFORE=<another build folder> runs that build's probe too, in the same
 # alternation (a probe that does not tell the painted time shows 0 for it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,8 @@ build=build/release
 cmake --preset release >/dev/null
 cmake --build --preset release -j 6 --target table_probe minimal_window >/dev/null
 run="$(mktemp -d)"
-trap 'rm -rf "$run"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
+source scripts/lib/sound_server.sh
+trap 'stop_sound_server; rm -rf "$run"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 mkdir "$run/empty" "$run/sounds"
 cp "$build"/run/[1-7].dll "$run/sounds"/
 minimal="$PWD/$build/tools/minimal_window"
@@ -27,6 +29,17 @@ fi
 # One X server for every run, so that no run pays for starting it.
 source scripts/lib/measure.sh
 start_xvfb
+# The server is named to the game of the third condition only.
+unset PULSE_SERVER
+folders=(empty sounds)
+server=""
+if start_sound_server; then
+    server="$PULSE_SERVER"
+    unset PULSE_SERVER
+    folders+=(server)
+else
+    echo "without a sound server: $sound_server_error"
+fi
 declare -A shown painted kb
 min_shown=() min_painted=() min_kb=()
 for ((i = 0; i < runs; i++)); do
@@ -35,9 +48,11 @@ for ((i = 0; i < runs; i++)); do
     min_painted+=("$(figure window_painted_ms <<<"$out")")
     min_kb+=("$(figure window_rss_kb <<<"$out")")
     for k in "${!probes[@]}"; do
-        for folder in empty sounds; do
-            rm -f "$run/$folder/option.dll" "$run/$folder/trimba2.dll"
-            out=$(cd "$run/$folder" && TRIMBA_LAUNCH_NS=$(date +%s%N) "${probes[$k]}" startup 2>/dev/null)
+        for folder in "${folders[@]}"; do
+            dir="$folder" named=()
+            if [ "$folder" = server ]; then dir=sounds named=(PULSE_SERVER="$server"); fi
+            rm -f "$run/$dir/option.dll" "$run/$dir/trimba2.dll"
+            out=$(cd "$run/$dir" && env "${named[@]}" TRIMBA_LAUNCH_NS=$(date +%s%N) "${probes[$k]}" startup 2>/dev/null)
             shown[$k,$folder]+="$(figure splash_ms <<<"$out") "
             painted[$k,$folder]+="$(figure splash_painted_ms <<<"$out" | grep . || echo 0) "
             kb[$k,$folder]+="$(figure table_rss_kb <<<"$out") "
@@ -51,11 +66,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 of() { tr ' ' '\n' <<<"$1" | grep . | median; }
 echo "minimal window: on the screen after ${ms} ms, painted after ${mp} ms; resident memory ${mk} kB"
 for k in "${!probes[@]}"; do
-    for folder in empty sounds; do
+    for folder in "${folders[@]}"; do
         gs=$(of "${shown[$k,$folder]}")
         gp=$(of "${painted[$k,$folder]}")
         gk=$(of "${kb[$k,$folder]}")
-        if [ "$folder" = empty ]; then where="no sound files"; else where="sound files, no sound server"; fi
+        case "$folder" in
+            empty) where="no sound files" ;;
+            sounds) where="sound files, no sound server" ;;
+            server) where="sound files, a sound server" ;;
+        esac
         echo "${names[$k]}, $where: splash on the screen after ${gs} ms ($(ratio "$gs" "$ms") ×)," \
             "painted after ${gp} ms ($(ratio "$gp" "$mp") ×); resident memory at the table ${gk} kB ($(ratio "$gk" "$mk") ×)"
     done

@@ -6,11 +6,13 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "table/game.h"
 #include "table/spoken_names.h"
@@ -18,6 +20,8 @@
 #include "windows/scheduler_driver.h"
 #include "windows/sound_player.h"
 #include "windows/view_kit.h"
+
+#include <xcb/xcb.h>
 
 namespace trimba {
 
@@ -37,6 +41,39 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Whether a root window of the X display names a sound server: the property PULSE_SERVER
+// that the session's server publishes there, read through Qt's own connection to the display.
+// Without one (another window system, with DISPLAY set all the same) the display the sound
+// library would ask cannot be asked here: a server may be named there.
+bool displayNamesSoundServer() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return true;
+    // A name that no client has made into an atom yet is on no window. Once made, an atom
+    // lasts as long as the display.
+    static xcb_atom_t property = XCB_ATOM_NONE;
+    if (property == XCB_ATOM_NONE) {
+        constexpr char name[] = "PULSE_SERVER";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+        if (atom) property = atom->atom;
+        std::free(atom);
+        if (property == XCB_ATOM_NONE) return false;
+    }
+    std::vector<xcb_get_property_cookie_t> asked;
+    for (auto root = xcb_setup_roots_iterator(xcb_get_setup(connection)); root.rem;
+         xcb_screen_next(&root))
+        asked.push_back(xcb_get_property(connection, 0, root.data->root, property,
+                                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1));
+    bool named = false;
+    for (const xcb_get_property_cookie_t& cookie : asked) {
+        xcb_get_property_reply_t* value = xcb_get_property_reply(connection, cookie, nullptr);
+        named = named || (value && xcb_get_property_value_length(value) > 0);
+        std::free(value);
+    }
+    return named;
 }
 
 }  // namespace
@@ -65,11 +102,14 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::attach(Game& game, SchedulerDriver& driver) {
     m_game = &game;
     m_driver = &driver;
-    // The sound library is loaded ahead of the first sound when the game has sound files.
+    // The sound library is loaded ahead of the first sound when the game has sound files and
+    // a sound server may be there to play to.
     std::vector<std::string> sounds;
     for (const char* name : {"1.dll", "2.dll", "3.dll", "4.dll", "5.dll", "6.dll", "7.dll"})
         sounds.push_back(game.soundPath(name));
-    m_sound = std::make_unique<SoundPlayer>();
+    SoundServerSearch search;
+    search.displayNamesServer = displayNamesSoundServer;
+    m_sound = std::make_unique<SoundPlayer>(std::move(search));
     if (m_holdSounds) m_sound->holdLoading();
     m_sound->expect(sounds);
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace trimba {
 
@@ -18,12 +19,14 @@ using Clock = std::chrono::steady_clock;
 constexpr pa_usec_t kLatencyUs = 40 * PA_USEC_PER_MSEC;
 // A sound that waited this long for the server to answer is late: it is dropped.
 constexpr auto kStaleAfter = std::chrono::milliseconds(200);
-// After a failed connection (no server), the next sound tries again only after this while.
+// After a failed connection (no server), or a look for a server that found none, the next
+// sound tries again only after this while.
 constexpr auto kRetryAfter = std::chrono::seconds(1);
 
 // The functions of the PulseAudio client library the player calls. The library is loaded
-// only once the game has a sound file: with the codecs it brings (FLAC, Vorbis, Opus, MP3,
-// through libsndfile) it weighs about 1 MB in every process that loads it.
+// only once the game has a sound file and a server may be there: with the codecs it brings
+// (FLAC, Vorbis, Opus, MP3, through libsndfile) it weighs about 1.7 MB in every process that
+// loads it, and it cannot be let go (it is linked to be kept).
 #define TRIMBA_PULSE_FUNCTIONS(F)    \
     F(pa_channel_map_init_extend)    \
     F(pa_context_connect)            \
@@ -353,21 +356,28 @@ void SoundOutput::onDrained(pa_stream* stream, int, void* self) {
     out->m_sound.reset();
 }
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer(SoundServerSearch search) : m_search(std::move(search)) {}
 
 SoundPlayer::~SoundPlayer() {
     if (m_loader.joinable()) m_loader.join();
 }
 
+bool SoundPlayer::serverMayBeThere(Clock::time_point now) {
+    if (m_looked && now - m_lookedAt < kRetryAfter) return false;
+    m_looked = true;
+    m_lookedAt = now;
+    return soundServerMayBeThere(m_search);
+}
+
 void SoundPlayer::expect(const std::vector<std::string>& filePaths) {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_loading || m_loader.joinable() || m_output) return;
+    if (m_loading || m_loaded) return;
     struct stat status {};
     for (const std::string& path : filePaths) {
         if (!regularFile(path, status)) continue;
         if (m_held)
             m_wanted = true;
-        else
+        else if (serverMayBeThere(Clock::now()))
             startLoading();
         return;
     }
@@ -382,23 +392,29 @@ void SoundPlayer::allowLoading() {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_held) return;
     m_held = false;
-    if (m_loading || m_loader.joinable() || m_output) return;
-    if (m_pending.sound) {
-        m_pending.askedAt = Clock::now();
-    } else if (!m_wanted) {
+    if (m_loading || m_loaded) return;
+    if (!m_pending.sound && !m_wanted) return;
+    const Clock::time_point now = Clock::now();
+    if (!serverMayBeThere(now)) {
+        // No server to play to: the sound asked for meanwhile is not played, and what was read
+        // meanwhile is not kept.
+        m_pending = {};
+        m_kept.clear();
         return;
     }
+    if (m_pending.sound) m_pending.askedAt = now;
     startLoading();
 }
 
 void SoundPlayer::startLoading() {
     m_loading = true;
     m_loader = std::thread([this] {
-        const bool loaded = pulseLibrary() != nullptr;
+        const bool found = pulseLibrary() != nullptr;
         const std::lock_guard<std::mutex> loadedLock(m_mutex);
         m_loading = false;
+        m_loaded = true;
         // The sound asked for meanwhile plays now, unless it waited too long to be one.
-        if (loaded && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
+        if (found && m_pending.sound && Clock::now() - m_pending.askedAt <= kStaleAfter) {
             m_output = std::make_unique<SoundOutput>();
             m_output->play(std::move(m_pending.sound), m_pending.name, m_pending.askedAt);
         }
@@ -407,6 +423,16 @@ void SoundPlayer::startLoading() {
 }
 
 void SoundPlayer::play(const std::string& filePath) {
+    // Before the library is loaded, a sound is read only when a server may be there to play
+    // it to; the library is loaded then, by the loader, which plays it.
+    bool load = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_held && !m_loading && !m_loaded) {
+            if (!serverMayBeThere(Clock::now())) return;
+            load = true;
+        }
+    }
     std::shared_ptr<const WaveSound> sound;
     struct stat status {};
     if (regularFile(filePath, status)) {
@@ -431,7 +457,13 @@ void SoundPlayer::play(const std::string& filePath) {
         return;
     }
     if (!m_output) {
-        if (!sound || !pulseLibrary()) return;
+        if (!sound) return;
+        if (load) {
+            m_pending = {std::move(sound), std::move(name), Clock::now()};
+            startLoading();
+            return;
+        }
+        if (!pulseLibrary()) return;
         m_output = std::make_unique<SoundOutput>();
     }
     m_output->play(std::move(sound), name, Clock::now());

@@ -8,6 +8,11 @@
 // Each file is read once and kept decoded; it is read again only when it has changed on disk.
 // A sound is sent to the server on a stream of its own that is closed when the sound has
 // played out or is stopped: while nothing plays, no stream is open and nothing wakes.
+//
+// The sound server's client library (about 1.7 MB in memory with the codecs it brings, and
+// never let go once loaded) is loaded only when a server may be there to play to (see
+// soundServerMayBeThere); until then the player looks again at a later sound, at most once
+// in a while, so that a server started while the game runs is still played through.
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "windows/sound_server_lookup.h"
 #include "windows/wave_sound.h"
 
 namespace trimba {
@@ -26,16 +32,17 @@ class SoundOutput;
 
 class SoundPlayer {
   public:
-    SoundPlayer();
+    // `search` says where a sound server is looked for.
+    explicit SoundPlayer(SoundServerSearch search = {});
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // The files the game may play. When one of them is there, the sound library is loaded
-    // now (or once allowLoading() is called, after holdLoading()), on a thread of its own, so
-    // that the first sound does not wait for it (a sound asked for meanwhile is played by that
-    // thread once the library is there); without one it is loaded only if a sound file turns
-    // up later.
+    // The files the game may play. When one of them is there and a sound server may be, the
+    // sound library is loaded now (or once allowLoading() is called, after holdLoading()), on
+    // a thread of its own, so that the first sound does not wait for it (a sound asked for
+    // meanwhile is played by that thread once the library is there). Otherwise it is loaded
+    // at a later sound, once a sound file and a server are found, the same way.
     void expect(const std::vector<std::string>& filePaths);
     // Until allowLoading(), the library is not loaded: loading it (about 1 MB of libraries
     // and codecs) competes with a start for the processor and the system's locks. The latest
@@ -49,7 +56,7 @@ class SoundPlayer {
     void play(const std::string& filePath);
 
     // The decoded sound kept for that file, or null when it was missing or no sound at its
-    // last play.
+    // last play, or when no server was there to play it to.
     std::shared_ptr<const WaveSound> kept(const std::string& filePath) const;
 
   private:
@@ -67,10 +74,17 @@ class SoundPlayer {
     std::map<std::string, Kept> m_kept;  // by file path, as asked for
     // Starts the loader; under the lock.
     void startLoading();
+    // Whether a sound server may be there, looked for at most once a second (false in
+    // between); under the lock.
+    bool serverMayBeThere(std::chrono::steady_clock::time_point now);
 
     std::thread m_loader;  // loads the sound library ahead of the first sound
     std::mutex m_mutex;    // guards what follows, shared with the loader
+    SoundServerSearch m_search;
+    bool m_looked = false;  // a server was looked for, at m_lookedAt
+    std::chrono::steady_clock::time_point m_lookedAt;
     bool m_loading = false;
+    bool m_loaded = false;  // the loader has run: the library is there, or is missing
     bool m_held = false;    // holdLoading() until allowLoading()
     bool m_wanted = false;  // a sound file was there while loading was held
     Pending m_pending;

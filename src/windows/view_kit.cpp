@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 #include "base/types.h"
@@ -347,8 +348,8 @@ bool drawWood(QImage& wood, const QRegion& missing, const std::string& picture, 
         }
         for (int y = 0; y < piece.height(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
-            uchar* to = wood.scanLine(part.top() + y) +
-                        static_cast<qsizetype>(part.left()) * (wood.depth() / 8);
+            uchar* to =
+                wood.scanLine(part.top() + y) + std::ptrdiff_t{part.left()} * (wood.depth() / 8);
             if (wood.format() == QImage::Format_RGB32) {
                 std::copy_n(from, piece.width(), reinterpret_cast<QRgb*>(to));
                 continue;
@@ -375,8 +376,8 @@ void paintWood(QPainter& p, const QImage& wood, const QRegion& region, QRect are
     auto paintPart = [&](const QRect& r) {
         const QRect part = devicePart(r, wood.rect(), dpr);
         if (part.isEmpty()) return;
-        QImage piece(wood.constScanLine(part.top()) + static_cast<qsizetype>(part.left()) * 3,
-                     part.width(), part.height(), wood.bytesPerLine(), QImage::Format_RGB888);
+        QImage piece(wood.constScanLine(part.top()) + std::ptrdiff_t{part.left()} * 3, part.width(),
+                     part.height(), wood.bytesPerLine(), QImage::Format_RGB888);
         piece.setDevicePixelRatio(dpr);
         p.drawImage(QRectF(QPointF(part.topLeft()) / dpr, QSizeF(part.size()) / dpr), piece);
     };

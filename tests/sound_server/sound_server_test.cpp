@@ -15,9 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "windows/sound_player.h"
@@ -34,6 +37,14 @@ constexpr const char* kMonitor = "trimba_null.monitor";
 // A recorded sample that differs from the sound's by more than this is not the sound's.
 constexpr int kTolerance = 4;
 
+// The private server's address, as the script gave it (PULSE_SERVER), or null without one;
+// kept from the first call on, so that a test may take the variable away from the player.
+const char* serverAddress() {
+    static const std::string address =
+        std::getenv("PULSE_SERVER") ? std::getenv("PULSE_SERVER") : "";
+    return address.empty() ? nullptr : address.c_str();
+}
+
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -47,8 +58,8 @@ class Recorder {
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(2 * PA_USEC_PER_MSEC, &spec));
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "sound check", PA_STREAM_RECORD, kMonitor, "monitor",
-                                 &spec, nullptr, &attr, &error);
+        m_stream = pa_simple_new(serverAddress(), "sound check", PA_STREAM_RECORD, kMonitor,
+                                 "monitor", &spec, nullptr, &attr, &error);
         if (!m_stream) {
             m_error = pa_strerror(error);
             return;
@@ -114,7 +125,7 @@ int streamsAtServer() {
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "sound check");
     int count = -1;
     bool done = false;
-    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+    if (pa_context_connect(context, serverAddress(), PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
         pa_operation* op = nullptr;
         const auto deadline = Clock::now() + std::chrono::seconds(5);
         while (!done && Clock::now() < deadline) {
@@ -189,7 +200,7 @@ class SoundServerTest : public ::testing::Test {
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
     void SetUp() override {
-        if (!std::getenv("PULSE_SERVER"))
+        if (!serverAddress())
             GTEST_SKIP() << "no sound server: run by scripts/check_sounds.sh, which starts one";
         ASSERT_EQ(streamsAtServer(), 0) << "the server does not answer, or plays already";
     }
@@ -396,6 +407,78 @@ TEST_F(SoundServerTest, TheSoundAskedForWhileLoadingIsHeldPlaysOnceItIsAllowed) 
     std::this_thread::sleep_for(ms(700));  // the click would have played out by now
     EXPECT_EQ(streamsAtServer(), 1);
     EXPECT_EQ(awaitStreams(0, ms(2000)), 0);
+}
+
+// Unsets the variables, and sets them back as they were when it goes.
+class EnvironmentKept {
+  public:
+    explicit EnvironmentKept(std::initializer_list<const char*> variables) {
+        for (const char* variable : variables) {
+            const char* value = std::getenv(variable);
+            m_saved.emplace_back(variable,
+                                 value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(variable);
+        }
+    }
+    ~EnvironmentKept() {
+        for (const auto& [variable, value] : m_saved) {
+            if (value)
+                setenv(variable, value->c_str(), 1);
+            else
+                unsetenv(variable);
+        }
+    }
+    EnvironmentKept(const EnvironmentKept&) = delete;
+    EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+
+  private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+// A player started where no server is to be found (PULSE_SERVER unset, a runtime folder of its
+// own), whose server appears as the user's does, as the socket in its runtime folder, once the
+// game has asked for a sound: its first sound is not played, and a sound asked for after its
+// second of waiting is, from its start.
+TEST_F(SoundServerTest, APlayerWhoseServerAppearsLaterPlaysThroughIt) {
+    const std::string address = serverAddress();
+    ASSERT_EQ(address.rfind("unix:", 0), 0u) << address;
+    const fs::path socket = address.substr(5);
+    const fs::path runtime = dir_ / "runtime";
+    fs::create_directories(runtime);
+    // Only the runtime folder may lead to a server; the environment is as before afterwards.
+    const EnvironmentKept kept({"PULSE_SERVER", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH",
+                                "PULSE_CLIENTCONFIG", "HOME", "DISPLAY"});
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("HOME", (dir_ / "home").c_str(), 1);
+    trimba::SoundServerSearch search;
+    search.systemConfig = dir_ / "no-client.conf";
+    search.systemSockets = {};
+
+    Recorder recorder;
+    ASSERT_EQ(recorder.error(), "");
+    trimba::SoundPlayer player(search);
+    player.play(file(1));
+    std::this_thread::sleep_for(ms(300));
+    EXPECT_EQ(streamsAtServer(), 0);
+
+    fs::create_directories(runtime / "pulse");
+    fs::permissions(runtime / "pulse", fs::perms::owner_all);
+    fs::create_symlink(socket, runtime / "pulse/native");
+    std::this_thread::sleep_for(ms(1100));
+    const auto asked = Clock::now();
+    player.play(file(1));
+    std::this_thread::sleep_for(ms(500));
+    recorder.stop();
+    const std::vector<int16_t>& rec = recorder.samples;
+    const std::vector<int16_t> click = samplesOf(1);
+    size_t at = recorder.firstArrivedAt(asked);
+    int from = -1;
+    while (at < rec.size() && (from = startAt(rec, at, click)) < 0)
+        ++at;
+    ASSERT_GE(from, 0) << "the click is not in the recording";
+    std::printf("recorded %.1f ms after it was asked for\n",
+                msBetween(asked, recorder.arrivalOf(at)));
+    EXPECT_EQ(static_cast<size_t>(from) + matching(rec, at, click, from), click.size());
 }
 
 }  // namespace
