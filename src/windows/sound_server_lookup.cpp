@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 // With the system's calls, as the player reads its sound files: the C++ streams and file system
@@ -97,43 +98,38 @@ bool configNamesServer(const std::string& path, int depth) {
     return named;
 }
 
-// Whether the file, or one of the "*.conf" files of its ".d" folder, names a server.
-bool configWithFolderNamesServer(const std::string& path) {
-    if (configNamesServer(path, 0)) return true;
-    const std::string folder = path + ".d";
+// Whether an entry of the folder whose name ends with `ending` (and is longer) has `found`
+// true of its path.
+bool anyEntryEndingWith(const std::string& folder, std::string_view ending,
+                        const std::function<bool(const std::string&)>& found) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return false;
-    bool named = false;
+    bool any = false;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        constexpr std::string_view conf = ".conf";
-        if (name.size() > conf.size() && name.substr(name.size() - conf.size()) == conf &&
-            configNamesServer(folder + "/" + entry->d_name, 0)) {
-            named = true;
+        if (name.size() > ending.size() && name.substr(name.size() - ending.size()) == ending &&
+            found(folder + "/" + entry->d_name)) {
+            any = true;
             break;
         }
     }
     ::closedir(dir);
-    return named;
+    return any;
+}
+
+// Whether the file, or one of the "*.conf" files of its ".d" folder, names a server.
+bool configWithFolderNamesServer(const std::string& path) {
+    return configNamesServer(path, 0) ||
+           anyEntryEndingWith(path + ".d", ".conf",
+                              [](const std::string& file) { return configNamesServer(file, 0); });
 }
 
 // Whether a "*-runtime" entry of the folder (the link to the runtime folder that the library
 // makes when XDG_RUNTIME_DIR is not set) holds a socket.
 bool runtimeLinkHoldsSocket(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return false;
-    bool found = false;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        constexpr std::string_view runtime = "-runtime";
-        if (name.size() > runtime.size() && name.substr(name.size() - runtime.size()) == runtime &&
-            isSocket(folder + "/" + entry->d_name + "/native")) {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
+    return anyEntryEndingWith(folder, "-runtime", [](const std::string& runtime) {
+        return isSocket(runtime + "/native");
+    });
 }
 
 }  // namespace
