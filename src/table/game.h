@@ -310,10 +310,28 @@ class Game : public WindowModel {
     // Places every control of the table window and gives it its name (table/table_controls.cpp).
     void layOutControls();
     void registerTimers();
-    TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
-                    bool enabled = true);
+    // A step of the deal cycle: the timer's handler holds the step itself, so that a dispatch
+    // calls through one function object, not two.
+    template <class Step>
+    TimerId addStep(const std::string& name, Step step, int interval = 0, bool enabled = true) {
+        return m_scheduler.add(
+            name, TimerKind::Step,
+            [this, step = std::move(step)] {
+                if (m_ended) return;
+                runStep(step);
+                drainPendingCommands();
+            },
+            interval, enabled);
+    }
     // Runs one game step or command with the upkeep and display ticks around it.
-    void runStep(const std::function<void()>& fn);
+    template <class Step>
+    void runStep(const Step& step) {
+        ++m_stepDepth;
+        beforeStep();
+        step();
+        afterStep();
+        --m_stepDepth;
+    }
     // Runs the commands that waited for the table, once no step and no lasting step is under
     // way, until one of them begins a lasting step. Asked after every step, and mostly none
     // waits: that is found inline.
