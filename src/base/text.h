@@ -38,25 +38,30 @@ inline void copyChars(char* to, const char* from, std::size_t n) {
         std::memcpy(to, from, n);
 }
 
+// Gives `out` the length of `text` when that can be done in place: shortened (the string
+// does that inline). False when `out` is shorter and needs its general assignment.
+inline bool fitLength(std::string& out, std::string_view text) {
+    if (text.size() > out.size()) return false;
+    if (text.size() < out.size()) out.resize(text.size());
+    return true;
+}
+
 // Writes `text` over `out`: a card's code or a picture's name, rewritten every deal. A text
-// as long as the one it replaces is copied over in place, which is much cheaper than the
-// general assignment.
+// no longer than the one it replaces is copied over in place, which is much cheaper than the general assignment.
 inline void overwrite(std::string& out, std::string_view text) {
-    if (out.size() != text.size()) {
+    if (!fitLength(out, text)) {
         assignText(out, text);
         return;
     }
     copyChars(out.data(), text.data(), text.size());
 }
-// The same from another string: a longer text is copied by the string's own assignment,
-// cheaper than the general one.
+// The same from another string: a text that needs the general assignment gets the string's
+// own, cheaper than the one from a view.
 inline void overwrite(std::string& out, const std::string& text) {
-    if (out.size() < text.size()) {
+    if (!fitLength(out, text)) {
         out = text;
         return;
     }
-    // A shorter text (a card's code over the name of its back) keeps the storage as well.
-    if (out.size() > text.size()) out.resize(text.size());
     copyChars(out.data(), text.data(), text.size());
 }
 

@@ -463,6 +463,8 @@ class Game : public WindowModel {
     Flight m_flight;                                       // the card in flight
     Seat m_pausedSeat = 0;                                 // the opponent whose pause is under way
     std::int64_t m_moneyCreated = 0;
+    // The showdown's message, written over at every showdown: its texts keep their storage.
+    MessageBoxRequest m_showdownBox;
 };
 
 }  // namespace trimba
