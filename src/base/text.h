@@ -47,7 +47,8 @@ inline bool fitLength(std::string& out, std::string_view text) {
 }
 
 // Writes `text` over `out`: a card's code or a picture's name, rewritten every deal. A text
-// no longer than the one it replaces is copied over in place, which is much cheaper than the general assignment.
+// no longer than the one it replaces is copied over in place, which is much cheaper than the
+// general assignment.
 inline void overwrite(std::string& out, std::string_view text) {
     if (!fitLength(out, text)) {
         assignText(out, text);

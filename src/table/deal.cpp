@@ -20,13 +20,16 @@ void shuffle(Game& g) {
     // written over by the next draw. Whether a number is held is a coin toss that gets ever
     // more likely; counted instead of branched on, it leaves the processor nothing to guess
     // but the end of the loop.
-    std::uint64_t used = std::uint64_t{1} << g.deckOrder[1];
-    for (int i = 2; i <= 42;) {
+    // The draws go on until every number 1..42 is held (entry 1 is one of them, drawn 1..42).
+    constexpr std::uint64_t kAll = ((std::uint64_t{1} << 43) - 1) & ~std::uint64_t{1};
+    std::uint64_t used = (std::uint64_t{1} << g.deckOrder[1]) & kAll;
+    std::int16_t* entry = &g.deckOrder[2];
+    while (used != kAll) {
         const int drawn = g.random().wholeUpTo(42);
-        const int fresh = ((used >> drawn) & 1) == 0;
-        used |= std::uint64_t{1} << drawn;
-        g.deckOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(drawn);
-        i += fresh;
+        const std::uint64_t bit = std::uint64_t{1} << drawn;
+        *entry = static_cast<std::int16_t>(drawn);
+        entry += (used & bit) == 0;
+        used |= bit;
     }
     // The odd entries in their order, picked out of the 42 afterwards (not once a draw): each
     // is written to the next free place, which only an odd one keeps.

@@ -222,7 +222,7 @@ void Game::decorateOpenWindows() {
 
 bool Game::click(const std::string& name) {
     struct Button {
-        const char* name;
+        std::string_view name;  // compared by its length first
         Control Game::*control;
         void (Game::*handler)();
         bool inFrame;  // a button of the stake panel, which works only while the panel shows

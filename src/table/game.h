@@ -155,6 +155,7 @@ class Game : public WindowModel {
         int tx = 0, ty = 0;
         bool diagonal = true;
         std::function<void()> then;
+        int dealt = 0;   // the card of the deal (1..12) that flies, whose landing asks for the next
         int moves = 0;   // the moves made so far by the card in flight (or the last one)
         int step = 200;  // twips per move of this flight
     };
@@ -352,10 +353,11 @@ class Game : public WindowModel {
     void Form_Unload();
 
     // ---- The deal cycle's steps (table/deal_cycle.cpp: the table of the whole cycle) -------
-    void Timer4_Timer();   // 1: deal preparation
-    void Timer9_Timer();   // 2: the cards gathered, the end-of-game check, card 1
-    void dealCard(int n);  // 2, 3: card n (1..12) flies to its seat (Timer10 .. Timer20)
-    void Timer1_Timer();   // 4: the shuffle, the hands scored, the antes (table/deal.cpp)
+    void Timer4_Timer();    // 1: deal preparation
+    void Timer9_Timer();    // 2: the cards gathered, the end-of-game check, card 1
+    void dealCard(int n);   // 2, 3: card n (1..12) flies to its seat (Timer10 .. Timer20)
+    void cardDealt(int n);  // card n landed or was not dealt: the next card, or the deal step
+    void Timer1_Timer();    // 4: the shuffle, the hands scored, the antes (table/deal.cpp)
     // 6: the turn step of seat 1, 2 or 3 (Timer6, Timer7, Timer8) and the end of its pause
     // (opponents/opponent_turn.cpp).
     void opponentTurn(Seat seat);
