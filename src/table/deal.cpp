@@ -36,9 +36,9 @@ void shuffle(Game& g) {
     std::array<std::int16_t, 44> odd{};
     int fill = 0;
     for (int i = 1; i <= 42; ++i) {
-        const std::int16_t entry = g.deckOrder[static_cast<std::size_t>(i)];
-        odd[static_cast<std::size_t>(fill) + 1] = entry;
-        fill += entry & 1;
+        const std::int16_t number = g.deckOrder[static_cast<std::size_t>(i)];
+        odd[static_cast<std::size_t>(fill) + 1] = number;
+        fill += number & 1;
     }
     for (int k = 1; k <= fill && g.deckFill < 21; ++k)
         g.deck[++g.deckFill] = odd[static_cast<std::size_t>(k)];
