@@ -18,8 +18,14 @@ class Random {
 
     // A uniform number in [0, 1).
     double next01() { return static_cast<double>(nextBits() >> 11) * (1.0 / 9007199254740992.0); }
-    // The integer part of r * n + 1: a whole number 1..n.
-    int wholeUpTo(int n) { return static_cast<int>(next01() * n) + 1; }
+    // The integer part of r * n + 1: a whole number 1..n. The bits times n / 2^53 in one
+    // multiplication: scaling by a power of two is exact, so this rounds the same product
+    // once, exactly as next01() * n does.
+    int wholeUpTo(int n) {
+        return static_cast<int>(static_cast<double>(nextBits() >> 11) *
+                                (n * (1.0 / 9007199254740992.0))) +
+               1;
+    }
 
   private:
     // xoshiro256**: small, fast and of good quality.

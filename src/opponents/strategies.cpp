@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "base/text.h"
 #include "table/game.h"
 
 // The two betting strategies of the opponents, written as their decision tables: a row for
@@ -212,14 +213,14 @@ WordChoice strategy2(Money money, Money stake, int seats, int points, int lap, i
 void Game::Strategia1() {
     const WordChoice choice = strategy1(moverMoney, stav, kolvo, dum);
     sl = choice.sl;
-    slovo = wordFor(choice.sl);
+    overwrite(slovo, std::string_view(wordFor(choice.sl)));
     stav = choice.stake;
 }
 
 void Game::Strategia2() {
     const WordChoice choice = strategy2(moverMoney, stav, kolvo, score[xod], krug, dum);
     sl = choice.sl;
-    slovo = wordFor(choice.sl);
+    overwrite(slovo, std::string_view(wordFor(choice.sl)));
     stav = choice.stake;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/text.h"
 #include "table/game.h"
 
 // The decorations of the table: the two-frame icon animation, the wall clock and date, and
@@ -27,8 +28,9 @@ void Game::Timer27_Timer() {
 
 // The time since the game began on the steady clock, so a game across midnight counts on.
 void Game::Timer28_Timer() {
-    tnow = formatElapsed(m_clock.steadyMs() - gameStart);
-    l_timer.caption = tnow;
+    // Written over in place: the text keeps its length for hours.
+    overwrite(tnow, formatElapsed(m_clock.steadyMs() - gameStart));
+    overwrite(l_timer.caption, tnow);
 }
 
 }  // namespace trimba

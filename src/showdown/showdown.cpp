@@ -53,7 +53,11 @@ void Game::Timer25_Timer() {
     }
     lll = outcome.text;
     m_observer->showdownOpened(outcome);
-    MessageBoxRequest box{lll, text(kShowdownTitle), MsgButtons::Ok, MsgIcon::None};
+    MessageBoxRequest& box = m_showdownBox;
+    box.text = lll;
+    writeText(box.title, kShowdownTitle);
+    box.buttons = MsgButtons::Ok;
+    box.icon = MsgIcon::None;
     box.closeAfterMs = m_observer->showdownCloseAfterMs();
     messageBox(box);
 

@@ -87,8 +87,9 @@ std::string sharedPotText(const std::vector<Seat>& winners, const Translate& say
 }  // namespace
 
 ShowdownOutcome decideShowdown(const std::array<int, kSeats>& score, const Translate& translate) {
-    const Translate say =
-        translate ? translate : [](const Text& t) { return std::string(t.source); };
+    // The given translation is used where it lies, not copied at every showdown.
+    static const Translate ownText = [](const Text& t) { return std::string(t.source); };
+    const Translate& say = translate ? translate : ownText;
     for (const ShowdownRule& rule : kRules) {
         if (!holds(rule, score)) continue;
         ShowdownOutcome out;

@@ -14,30 +14,34 @@ namespace {
 
 // Entries 2..42 of deckOrder: each drawn 1..42, and drawn again while an earlier entry holds
 // that number. Entry 1 was drawn by the upkeep tick. The odd entries, in their order, are the
-// start positions of the 21 codes: they fill the deck as they are drawn.
+// start positions of the 21 codes: they fill the deck in that order.
 void shuffle(Game& g) {
-    // Every entry is written to the next free place, which only an odd one keeps: no branch
-    // on a coin toss.
-    std::array<std::int16_t, 44> odd{};
-    int fill = 0;
-    odd[1] = g.deckOrder[1];
-    fill += g.deckOrder[1] & 1;
-    std::uint64_t used = std::uint64_t{1} << g.deckOrder[1];
     // One draw a turn: a drawn number already held is written where the next entry goes and
     // written over by the next draw. Whether a number is held is a coin toss that gets ever
     // more likely; counted instead of branched on, it leaves the processor nothing to guess
     // but the end of the loop.
-    for (int i = 2; i <= 42;) {
+    // The draws go on until every number 1..42 is held (entry 1 is one of them, drawn 1..42).
+    constexpr std::uint64_t kAll = ((std::uint64_t{1} << 43) - 1) & ~std::uint64_t{1};
+    std::uint64_t used = (std::uint64_t{1} << g.deckOrder[1]) & kAll;
+    std::int16_t* entry = &g.deckOrder[2];
+    while (used != kAll) {
         const int drawn = g.random().wholeUpTo(42);
-        const int fresh = ((used >> drawn) & 1) == 0;
-        used |= std::uint64_t{1} << drawn;
-        g.deckOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(drawn);
-        odd[static_cast<std::size_t>(fill) + 1] = static_cast<std::int16_t>(drawn);
-        fill += fresh & drawn & 1;
-        i += fresh;
+        const std::uint64_t bit = std::uint64_t{1} << drawn;
+        *entry = static_cast<std::int16_t>(drawn);
+        entry += (used & bit) == 0;
+        used |= bit;
+    }
+    // The odd entries in their order, picked out of the 42 afterwards (not once a draw): each
+    // is written to the next free place, which only an odd one keeps.
+    std::array<std::int16_t, 44> odd{};
+    int fill = 0;
+    for (int i = 1; i <= 42; ++i) {
+        const std::int16_t number = g.deckOrder[static_cast<std::size_t>(i)];
+        odd[static_cast<std::size_t>(fill) + 1] = number;
+        fill += number & 1;
     }
     for (int k = 1; k <= fill && g.deckFill < 21; ++k)
-        g.deck[++g.deckFill] = odd[k];
+        g.deck[++g.deckFill] = odd[static_cast<std::size_t>(k)];
 }
 
 // The start position (1, 3, ..., 41) of a code in the code string, or 0.

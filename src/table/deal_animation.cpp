@@ -40,6 +40,7 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
     m_flight.ty = ty;
     m_flight.diagonal = diagonal;
     m_flight.then = std::move(then);
+    m_flight.dealt = 0;
     m_flight.moves = 0;
     // A speed that is not positive (a damaged options file) would never arrive.
     m_flight.step = xx > 0 ? xx : kDefaultStep;
@@ -68,11 +69,16 @@ void Game::moveCardInFlight() {
     X = kDealOrigin.left;
     Y = kDealOrigin.top;
     m_flight.card = nullptr;
-    auto next = std::move(m_flight.then);
-    m_flight.then = nullptr;
     // The next step is asked for before the table is free again, so that a command that
     // waited for the flight (a new game) finds it and can cancel it.
-    if (next) next();
+    if (const int dealt = m_flight.dealt; dealt != 0) {
+        m_flight.dealt = 0;
+        cardDealt(dealt);
+    } else if (m_flight.then) {
+        auto next = std::move(m_flight.then);
+        m_flight.then = nullptr;
+        next();
+    }
     endLastingStep();
 }
 
@@ -80,6 +86,7 @@ void Game::cancelFlight() {
     m_scheduler.setInterval(flightMove, 0);
     m_flight.card = nullptr;
     m_flight.then = nullptr;
+    m_flight.dealt = 0;
     X = kDealOrigin.left;
     Y = kDealOrigin.top;
 }

@@ -146,17 +146,7 @@ void Game::Timer9_Timer() {
 // none. The last card asks for the deal step and starts the turn controller.
 void Game::dealCard(int n) {
     if (n > 1) m_scheduler.setInterval(cardTimer(n), 0);
-    const bool last = n == kCardsDealt;
-    if (last) m_scheduler.setEnabled(Timer28, true);
-
-    auto next = [this, n, last] {
-        if (last) {
-            m_scheduler.request(Timer1);
-            m_scheduler.setEnabled(Timer5, true);
-        } else {
-            m_scheduler.request(cardTimer(n + 1));
-        }
-    };
+    if (n == kCardsDealt) m_scheduler.setEnabled(Timer28, true);
 
     const Seat seat = n % kSeats;
     const int k = (n - 1) / kSeats + 1;
@@ -167,13 +157,24 @@ void Game::dealCard(int n) {
         money(seat) = 0;
         score[seat] = outOfDealMark(seat);
         if (n == 1) bank = 0;
-        next();
+        cardDealt(n);
         return;
     }
     if (n == 1) Im[0].picture = com2[0].picture;
     const CardPlace place = cardPlace(seat, k);
     sou();
-    startFlight(card(seat, k), place.left, place.top, place.diagonal, next);
+    startFlight(card(seat, k), place.left, place.top, place.diagonal, nullptr);
+    // Its landing goes on with the deal: a number, not a function, for the twelve flights.
+    m_flight.dealt = n;
+}
+
+void Game::cardDealt(int n) {
+    if (n == kCardsDealt) {
+        m_scheduler.request(Timer1);
+        m_scheduler.setEnabled(Timer5, true);
+    } else {
+        m_scheduler.request(cardTimer(n + 1));
+    }
 }
 
 }  // namespace trimba

@@ -49,18 +49,6 @@ std::string Game::soundPath(const std::string& name) const {
     return findFile(name, folders, regularFileExists);
 }
 
-TimerId Game::addStep(const std::string& name, std::function<void()> fn, int interval,
-                      bool enabled) {
-    return m_scheduler.add(
-        name, TimerKind::Step,
-        [this, fn = std::move(fn)] {
-            if (m_ended) return;
-            runStep(fn);
-            drainPendingCommands();
-        },
-        interval, enabled);
-}
-
 void Game::command(std::function<void()> fn) {
     if (m_ended) return;
     if (lastingStepUnderWay()) {
@@ -73,14 +61,6 @@ void Game::command(std::function<void()> fn) {
 
 void Game::endingCommand(const std::function<void()>& fn) {
     if (!m_ended) runStep(fn);
-}
-
-void Game::runStep(const std::function<void()>& fn) {
-    ++m_stepDepth;
-    beforeStep();
-    fn();
-    afterStep();
-    --m_stepDepth;
 }
 
 void Game::runPendingCommands() {
@@ -204,7 +184,7 @@ std::string Game::text(const Text& t) const {
 
 void Game::writeText(std::string& out, const Text& t) const {
     if (t.source != nullptr && m_language == Language::Russian)
-        out.assign(t.source);
+        overwrite(out, std::string_view(t.source));
     else
         out = text(t);
 }
@@ -242,7 +222,7 @@ void Game::decorateOpenWindows() {
 
 bool Game::click(const std::string& name) {
     struct Button {
-        const char* name;
+        std::string_view name;  // compared by its length first
         Control Game::*control;
         void (Game::*handler)();
         bool inFrame;  // a button of the stake panel, which works only while the panel shows

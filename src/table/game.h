@@ -155,6 +155,7 @@ class Game : public WindowModel {
         int tx = 0, ty = 0;
         bool diagonal = true;
         std::function<void()> then;
+        int dealt = 0;   // the card of the deal (1..12) that flies, whose landing asks for the next
         int moves = 0;   // the moves made so far by the card in flight (or the last one)
         int step = 200;  // twips per move of this flight
     };
@@ -310,10 +311,28 @@ class Game : public WindowModel {
     // Places every control of the table window and gives it its name (table/table_controls.cpp).
     void layOutControls();
     void registerTimers();
-    TimerId addStep(const std::string& name, std::function<void()> fn, int interval = 0,
-                    bool enabled = true);
+    // A step of the deal cycle: the timer's handler holds the step itself, so that a dispatch
+    // calls through one function object, not two.
+    template <class Step>
+    TimerId addStep(const std::string& name, Step step, int interval = 0, bool enabled = true) {
+        return m_scheduler.add(
+            name, TimerKind::Step,
+            [this, step = std::move(step)] {
+                if (m_ended) return;
+                runStep(step);
+                drainPendingCommands();
+            },
+            interval, enabled);
+    }
     // Runs one game step or command with the upkeep and display ticks around it.
-    void runStep(const std::function<void()>& fn);
+    template <class Step>
+    void runStep(const Step& step) {
+        ++m_stepDepth;
+        beforeStep();
+        step();
+        afterStep();
+        --m_stepDepth;
+    }
     // Runs the commands that waited for the table, once no step and no lasting step is under
     // way, until one of them begins a lasting step. Asked after every step, and mostly none
     // waits: that is found inline.
@@ -334,10 +353,11 @@ class Game : public WindowModel {
     void Form_Unload();
 
     // ---- The deal cycle's steps (table/deal_cycle.cpp: the table of the whole cycle) -------
-    void Timer4_Timer();   // 1: deal preparation
-    void Timer9_Timer();   // 2: the cards gathered, the end-of-game check, card 1
-    void dealCard(int n);  // 2, 3: card n (1..12) flies to its seat (Timer10 .. Timer20)
-    void Timer1_Timer();   // 4: the shuffle, the hands scored, the antes (table/deal.cpp)
+    void Timer4_Timer();    // 1: deal preparation
+    void Timer9_Timer();    // 2: the cards gathered, the end-of-game check, card 1
+    void dealCard(int n);   // 2, 3: card n (1..12) flies to its seat (Timer10 .. Timer20)
+    void cardDealt(int n);  // card n landed or was not dealt: the next card, or the deal step
+    void Timer1_Timer();    // 4: the shuffle, the hands scored, the antes (table/deal.cpp)
     // 6: the turn step of seat 1, 2 or 3 (Timer6, Timer7, Timer8) and the end of its pause
     // (opponents/opponent_turn.cpp).
     void opponentTurn(Seat seat);
@@ -445,6 +465,8 @@ class Game : public WindowModel {
     Flight m_flight;                                       // the card in flight
     Seat m_pausedSeat = 0;                                 // the opponent whose pause is under way
     std::int64_t m_moneyCreated = 0;
+    // The showdown's message, written over at every showdown: its texts keep their storage.
+    MessageBoxRequest m_showdownBox;
 };
 
 }  // namespace trimba
