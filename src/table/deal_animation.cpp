@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <utility>
 
 #include "base/timing.h"
 #include "table/game.h"
@@ -31,7 +32,7 @@ int movesToLand(int x, int y, const Game::Flight& flight) {
 
 }  // namespace
 
-void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then) {
+void Game::startFlight(Control& card, int tx, int ty, bool diagonal, int dealt) {
     beginLastingStep();
     X = kDealOrigin.left;
     Y = kDealOrigin.top;
@@ -39,8 +40,7 @@ void Game::startFlight(Control& card, int tx, int ty, bool diagonal, std::functi
     m_flight.tx = tx;
     m_flight.ty = ty;
     m_flight.diagonal = diagonal;
-    m_flight.then = std::move(then);
-    m_flight.dealt = 0;
+    m_flight.dealt = dealt;
     m_flight.moves = 0;
     // A speed that is not positive (a damaged options file) would never arrive.
     m_flight.step = xx > 0 ? xx : kDefaultStep;
@@ -71,21 +71,13 @@ void Game::moveCardInFlight() {
     m_flight.card = nullptr;
     // The next step is asked for before the table is free again, so that a command that
     // waited for the flight (a new game) finds it and can cancel it.
-    if (const int dealt = m_flight.dealt; dealt != 0) {
-        m_flight.dealt = 0;
-        cardDealt(dealt);
-    } else if (m_flight.then) {
-        auto next = std::move(m_flight.then);
-        m_flight.then = nullptr;
-        next();
-    }
+    if (const int dealt = std::exchange(m_flight.dealt, 0); dealt != 0) cardDealt(dealt);
     endLastingStep();
 }
 
 void Game::cancelFlight() {
     m_scheduler.setInterval(flightMove, 0);
     m_flight.card = nullptr;
-    m_flight.then = nullptr;
     m_flight.dealt = 0;
     X = kDealOrigin.left;
     Y = kDealOrigin.top;

@@ -163,9 +163,8 @@ void Game::dealCard(int n) {
     if (n == 1) Im[0].picture = com2[0].picture;
     const CardPlace place = cardPlace(seat, k);
     sou();
-    startFlight(card(seat, k), place.left, place.top, place.diagonal, nullptr);
-    // Its landing goes on with the deal: a number, not a function, for the twelve flights.
-    m_flight.dealt = n;
+    // Its landing goes on with the deal.
+    startFlight(card(seat, k), place.left, place.top, place.diagonal, n);
 }
 
 void Game::cardDealt(int n) {

@@ -147,14 +147,14 @@ class Game : public WindowModel {
 
     // ---- The deal (table/deal_cycle.cpp, table/deal_animation.cpp) ----------------------
     // Flies `card` from the deal origin to (tx, ty), one move every few milliseconds, as a
-    // lasting step; `then` runs when it has arrived.
-    void startFlight(Control& card, int tx, int ty, bool diagonal, std::function<void()> then);
+    // lasting step. When `dealt` is a card of the deal (1..12), its landing asks for the next
+    // card or the deal step (cardDealt); 0 for a card that only flies.
+    void startFlight(Control& card, int tx, int ty, bool diagonal, int dealt = 0);
     // The card in flight (card is null when none flies) and the moves it has made.
     struct Flight {
         Control* card = nullptr;
         int tx = 0, ty = 0;
         bool diagonal = true;
-        std::function<void()> then;
         int dealt = 0;   // the card of the deal (1..12) that flies, whose landing asks for the next
         int moves = 0;   // the moves made so far by the card in flight (or the last one)
         int step = 200;  // twips per move of this flight

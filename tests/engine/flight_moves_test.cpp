@@ -66,7 +66,7 @@ TEST(FlightMoves, APlacedCardLandsAfterAsLongAsItsMovesTake) {
     Game& g = t.game();
     g.xx = 700;
     Control card;
-    g.startFlight(card, 840, 3360, true, nullptr);
+    g.startFlight(card, 840, 3360, true);
     t.run(14 * 5 - 1);  // fourteen moves of 5 ms at speed 700
     EXPECT_EQ(card.left, 0);
     EXPECT_TRUE(g.lastingStepUnderWay());

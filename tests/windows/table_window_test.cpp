@@ -307,7 +307,7 @@ TEST(TableWindow, AFlyingCardIsShownAtEveryMove) {
     // To the user's first place, diagonally.
     const CardPlace target = cardPlace(0, 1);
     t.window().forward(
-        [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
+        [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true); });
     for (int move = 1; move <= 20 && t.game().lastingStepUnderWay(); ++move)
         nextMove(t, move, seen);
     // From the deal origin (10200, 720) 700 twips a move: 10200 - 9 x 700 is past the target's
@@ -335,7 +335,7 @@ TEST(TableWindow, AMoveOfTheFlyingCardAloneLooksAtTheCardOnly) {
     SeenPlaces seen(t.window(), card);
     const QString before = t.text("Label1");
     const CardPlace target = cardPlace(0, 1);
-    t.window().forward([&] { g.startFlight(g.pc1[1], target.left, target.top, true, {}); });
+    t.window().forward([&] { g.startFlight(g.pc1[1], target.left, target.top, true); });
     nextMove(t, 1, seen);
     g.Label1.caption = "Не шаг";
     for (int move = 2; g.lastingStepUnderWay(); ++move) {
@@ -392,7 +392,7 @@ TEST(TableWindow, AFlyingCardLeavesTheTableAsItsWidgetsPaintIt) {
         SeenPlaces seen(t.window(), card);
         const CardPlace target = cardPlace(0, 1);
         t.window().forward(
-            [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true, {}); });
+            [&] { t.game().startFlight(t.game().pc1[1], target.left, target.top, true); });
         for (int move = 1; t.game().lastingStepUnderWay(); ++move) {
             ASSERT_LE(move, 40);
             nextMove(t, move, seen);
@@ -522,7 +522,7 @@ TEST(TableWindow, ACardFlyingOffAnEqualCardPaintsNothingWhereItLay) {
         SeenPlaces seen(t.window(), card);
         const CardPlace target = cardPlace(0, 1);
         t.window().forward(
-            [&] { g.startFlight(*g.control(c.flies), target.left, target.top, true, {}); });
+            [&] { g.startFlight(*g.control(c.flies), target.left, target.top, true); });
         for (int move = 1; g.lastingStepUnderWay(); ++move) {
             ASSERT_LE(move, 20);
             nextMove(t, move, seen);
@@ -548,8 +548,7 @@ TEST(TableWindowDeathTest, TheCloseBoxDoesNotWaitForAFlyingCard) {
         {
             Table t;
             t.game().xx = 1;
-            t.window().forward(
-                [&] { t.game().startFlight(t.game().pc1[1], 4320, 6000, true, {}); });
+            t.window().forward([&] { t.game().startFlight(t.game().pc1[1], 4320, 6000, true); });
             if (!t.game().lastingStepUnderWay()) std::_Exit(3);
             t.window().close();  // the game decides, and ends the program
             const bool ended = t.game().ended() && t.app.platform().quitting() &&
