@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a deal costs: the game is started under Xvfb in an empty folder at each dealing speed
 # (75, 100, 125, 200 and 700 twips a move), and the share of one core its first deal's
-# twelve card flights take is measured RUNS times (3 unless given), with a check that every
-# position of every flying card was painted; the median is reported with every run's figure.
+# twelve card flights take is measured RUNS times (3 unless given), from the step that sets
+# the first card off until a look (ten a second) after the last has landed, so that the faces
+# the user's cards turn up count too, with a check that every position of every flying card
+# was painted; the median is reported with every run's figure.
 # BEFORE=<another build folder> measures that build's probe too, alternating run by run.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,8 +15,10 @@
 //                                     (exposed) and until it has been painted, and the
 //                                     resident memory once the table is dealt
 //   table_probe deal                  the share of one core the first deal's twelve card
-//                                     flights cost, at the speed of the options file, and
-//                                     whether every position of every flying card was painted
+//                                     flights cost, at the speed of the options file, from
+//                                     the step that sets the first card off until a look
+//                                     (ten a second) after the last has landed, and whether
+//                                     every position of every flying card was painted
 // The game runs in the current directory, as the real one does.
 
 #include <sys/resource.h>
