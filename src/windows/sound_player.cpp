@@ -393,16 +393,13 @@ void SoundPlayer::allowLoading() {
     if (!m_held) return;
     m_held = false;
     if (m_loading || m_loaded) return;
-    if (!m_pending.sound && !m_wanted) return;
+    const std::string asked = std::exchange(m_askedWhileHeld, {});
+    if (asked.empty() && !m_wanted) return;
     const Clock::time_point now = Clock::now();
-    if (!serverMayBeThere(now)) {
-        // No server to play to: the sound asked for meanwhile is not played, and what was read
-        // meanwhile is not kept.
-        m_pending = {};
-        m_kept.clear();
-        return;
-    }
-    if (m_pending.sound) m_pending.askedAt = now;
+    // No server to play to: the sound asked for meanwhile is not played, nor read.
+    if (!serverMayBeThere(now)) return;
+    if (!asked.empty()) m_pending = {read(asked), nameOf(asked), now};
+    if (!m_pending.sound && !m_wanted) return;
     startLoading();
 }
 
@@ -428,31 +425,23 @@ void SoundPlayer::play(const std::string& filePath) {
     bool load = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_held && !m_loading && !m_output) {
+            // Read once loading is allowed, and only when a server may be there to play it to:
+            // the start is not kept waiting for a file it may never play.
+            m_askedWhileHeld = filePath;
+            return;
+        }
         if (!m_held && !m_loading && !m_loaded) {
             if (!serverMayBeThere(Clock::now())) return;
             load = true;
         }
     }
-    std::shared_ptr<const WaveSound> sound;
-    struct stat status {};
-    if (regularFile(filePath, status)) {
-        const std::int64_t size = status.st_size;
-        const std::int64_t modified =
-            std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec;
-        auto it = m_kept.find(filePath);
-        if (it == m_kept.end() || it->second.size != size || it->second.modifiedNs != modified)
-            it = m_kept.insert_or_assign(filePath, Kept{readWaveFile(filePath), modified, size})
-                     .first;
-        sound = it->second.sound;
-    } else {
-        // Gone: what was read from it before is forgotten.
-        m_kept.erase(filePath);
-    }
-    std::string name = filePath.substr(filePath.find_last_of('/') + 1);
+    std::shared_ptr<const WaveSound> sound = read(filePath);
+    std::string name = nameOf(filePath);
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_loading || (m_held && !m_output)) {
-        // The library is still being loaded (or not yet): the loader plays the latest sound
-        // asked for once it is there, and the game's thread waits for nothing.
+    if (m_loading) {
+        // The library is still being loaded: the loader plays the latest sound asked for once
+        // it is there, and the game's thread waits for nothing.
         m_pending = {std::move(sound), std::move(name), Clock::now()};
         return;
     }
@@ -467,6 +456,26 @@ void SoundPlayer::play(const std::string& filePath) {
         m_output = std::make_unique<SoundOutput>();
     }
     m_output->play(std::move(sound), name, Clock::now());
+}
+
+std::shared_ptr<const WaveSound> SoundPlayer::read(const std::string& filePath) {
+    struct stat status {};
+    if (!regularFile(filePath, status)) {
+        // Gone: what was read from it before is forgotten.
+        m_kept.erase(filePath);
+        return nullptr;
+    }
+    const std::int64_t size = status.st_size;
+    const std::int64_t modified =
+        std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec;
+    auto it = m_kept.find(filePath);
+    if (it == m_kept.end() || it->second.size != size || it->second.modifiedNs != modified)
+        it = m_kept.insert_or_assign(filePath, Kept{readWaveFile(filePath), modified, size}).first;
+    return it->second.sound;
+}
+
+std::string SoundPlayer::nameOf(const std::string& filePath) {
+    return filePath.substr(filePath.find_last_of('/') + 1);
 }
 
 std::shared_ptr<const WaveSound> SoundPlayer::kept(const std::string& filePath) const {

@@ -47,7 +47,8 @@ class SoundPlayer {
     // Until allowLoading(), the library is not loaded: loading it (about 1 MB of libraries
     // and codecs) competes with a start for the processor and the system's locks. The latest
     // sound asked for meanwhile waits, and is played once the library is there; its wait for
-    // allowLoading() does not make it too late to be played.
+    // allowLoading() does not make it too late to be played. Its file is read only then, and
+    // not at all when no server may be there to play it to.
     void holdLoading();
     void allowLoading();
 
@@ -72,6 +73,11 @@ class SoundPlayer {
         std::chrono::steady_clock::time_point askedAt;
     };
     std::map<std::string, Kept> m_kept;  // by file path, as asked for
+    // The sound of that file: the one kept, or read now when the file is new or has changed;
+    // null when the file is missing or no sound. On the game's thread.
+    std::shared_ptr<const WaveSound> read(const std::string& filePath);
+    // The file's name without its folder.
+    static std::string nameOf(const std::string& filePath);
     // Starts the loader; under the lock.
     void startLoading();
     // Whether a sound server may be there, looked for at most once a second (false in
@@ -87,6 +93,7 @@ class SoundPlayer {
     bool m_loaded = false;  // the loader has run: the library is there, or is missing
     bool m_held = false;    // holdLoading() until allowLoading()
     bool m_wanted = false;  // a sound file was there while loading was held
+    std::string m_askedWhileHeld;  // the file of the latest sound asked for while held
     Pending m_pending;
     std::unique_ptr<SoundOutput> m_output;
 };

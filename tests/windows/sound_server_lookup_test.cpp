@@ -333,4 +333,34 @@ TEST_F(SoundServerLookupTest, TheLibraryIsLoadedOnlyOnceAServerMayBeThere) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// A sound asked for while loading is held (as the game starts) is not read then: without a
+// server to play it to its file is never read, and once a server may be there it is read when
+// loading is allowed. Run in a process of its own, started afresh: a library loaded once stays.
+// The process ends with 1 when the file was read while held, 2 when it was read without a
+// server, 3 when it was not read once a socket was there.
+TEST_F(SoundServerLookupTest, TheSoundAskedForWhileHeldIsReadOnlyOnceAServerMayPlayIt) {
+    ::setenv("XDG_RUNTIME_DIR", (root_ / "rt").c_str(), 1);
+    const std::string click = (root_ / "1.dll").string();
+    ASSERT_EQ(std::system((std::string(TRIMBA_MAKE_SOUNDS) + " " + root_.string()).c_str()), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int result = 0;
+            for (const bool socket : {false, true}) {
+                if (socket) makeSocket(root_ / "rt/pulse/native");
+                trimba::SoundPlayer player(search_);
+                player.holdLoading();
+                player.expect({click});
+                player.play(click);
+                if (player.kept(click)) result = 1;
+                player.allowLoading();
+                if (!socket && player.kept(click)) result = 2;
+                if (socket && !player.kept(click)) result = 3;
+            }
+            fs::remove_all(root_);
+            std::_Exit(result);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
