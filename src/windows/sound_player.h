@@ -93,7 +93,8 @@ class SoundPlayer {
     bool m_loaded = false;  // the loader has run: the library is there, or is missing
     bool m_held = false;    // holdLoading() until allowLoading()
     bool m_wanted = false;  // a sound file was there while loading was held
-    std::string m_askedWhileHeld;  // the file of the latest sound asked for while held
+    // The file of the latest sound asked for while loading was held.
+    std::string m_askedWhileHeld;
     Pending m_pending;
     std::unique_ptr<SoundOutput> m_output;
 };
