@@ -181,20 +181,20 @@ std::vector<std::pair<int, int>> flightPath(int tx, int ty, bool diagonal, int s
 
 // Notes the moment the first flight of the deal begins: the processor time and the clock at
 // the start of the timer event in which the game set the card in flight. It looks at every
-// event until then, and leaves the events alone from that moment.
+// event until then, and takes itself off the events at that moment.
 class FlightStart : public QObject {
   public:
-    explicit FlightStart(const trimba::Game& game) : m_game(game) {}
+    FlightStart(const trimba::Game& game, QObject* parent) : QObject(parent), m_game(game) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (m_begun) return false;
         if (m_game.flight().card != nullptr) {
-            m_begun = true;
             QCoreApplication::instance()->removeEventFilter(this);
+            m_begun = true;
             if (m_wall == 0) {  // no step seen before: from now on
                 m_cpu = cpuSeconds();
                 m_wall = nowSeconds();
             }
-            if (m_then) m_then(m_cpu, m_wall);
             return false;
         }
         // The game's steps run in timer events: the last one before the card flies set it off.
@@ -204,56 +204,53 @@ class FlightStart : public QObject {
         }
         return false;
     }
-    void whenBegun(std::function<void(double cpu, double wall)> then) { m_then = std::move(then); }
+    bool begun() const { return m_begun; }
+    double cpu() const { return m_cpu; }
+    double wall() const { return m_wall; }
 
   private:
     const trimba::Game& m_game;
     bool m_begun = false;
     double m_cpu = 0, m_wall = 0;
-    std::function<void(double, double)> m_then;
 };
 
 // Measures the first deal's flights, from the start of the step that sets the first card off
 // until a look after the user's last card has landed, then reports and ends the program.
 void measureDeal(trimba::TableApp& table, CardPaints& paints) {
-    auto* start = new FlightStart(table.game());
-    start->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(start);
+    auto* start = new FlightStart(table.game(), QCoreApplication::instance());
     auto* poll = new QTimer(QCoreApplication::instance());
-    start->whenBegun([&table, &paints, poll](double cpu0, double wall0) {
-        QObject::connect(poll, &QTimer::timeout, poll, [&table, &paints, poll, cpu0, wall0] {
-            const trimba::Game& g = table.game();
-            // The deal is dealt when the user's last card lies at its place.
-            const trimba::CardPlace last = trimba::cardPlace(0, 3);
-            if (g.flight().card != nullptr || g.pc1[3].left != last.left ||
-                g.pc1[3].top != last.top)
-                return;
-            const double cpu = cpuSeconds() - cpu0, wall = nowSeconds() - wall0;
-            poll->stop();
-            int moves = 0, missing = 0;
-            for (int seat = 0; seat < trimba::kSeats; ++seat) {
-                for (int k = 1; k <= 3; ++k) {
-                    const std::string name = cardName(seat, k);
-                    const trimba::CardPlace place = trimba::cardPlace(seat, k);
-                    const auto& painted = paints.of(name);
-                    for (const auto& at : flightPath(place.left, place.top, place.diagonal, g.xx)) {
-                        ++moves;
-                        missing += painted.count(at) == 0;
-                        if (std::getenv("TRIMBA_PROBE_DEBUG") && painted.count(at) == 0)
-                            std::fprintf(stderr, "%s not painted at %d,%d (painted %zu places)\n",
-                                         name.c_str(), at.first, at.second, painted.size());
-                    }
+    QObject::connect(poll, &QTimer::timeout, poll, [&table, &paints, poll, start] {
+        const trimba::Game& g = table.game();
+        // The deal is dealt when the user's last card lies at its place.
+        const trimba::CardPlace last = trimba::cardPlace(0, 3);
+        if (!start->begun() || g.flight().card != nullptr || g.pc1[3].left != last.left ||
+            g.pc1[3].top != last.top)
+            return;
+        const double cpu = cpuSeconds() - start->cpu(), wall = nowSeconds() - start->wall();
+        poll->stop();
+        int moves = 0, missing = 0;
+        for (int seat = 0; seat < trimba::kSeats; ++seat) {
+            for (int k = 1; k <= 3; ++k) {
+                const std::string name = cardName(seat, k);
+                const trimba::CardPlace place = trimba::cardPlace(seat, k);
+                const auto& painted = paints.of(name);
+                for (const auto& at : flightPath(place.left, place.top, place.diagonal, g.xx)) {
+                    ++moves;
+                    missing += painted.count(at) == 0;
+                    if (std::getenv("TRIMBA_PROBE_DEBUG") && painted.count(at) == 0)
+                        std::fprintf(stderr, "%s not painted at %d,%d (painted %zu places)\n",
+                                     name.c_str(), at.first, at.second, painted.size());
                 }
             }
-            std::printf(
-                "speed %d\ndeal_seconds %.2f\ncpu_percent %.2f\nmoves %d\nmoves_not_painted %d\n",
-                g.xx, wall, 100.0 * cpu / wall, moves, missing);
-            std::fflush(stdout);
-            QApplication::exit(missing == 0 ? 0 : 1);
-        });
-        // Ten looks a second for the end: the polling itself costs next to nothing.
-        poll->start(100);
+        }
+        std::printf(
+            "speed %d\ndeal_seconds %.2f\ncpu_percent %.2f\nmoves %d\nmoves_not_painted %d\n", g.xx,
+            wall, 100.0 * cpu / wall, moves, missing);
+        std::fflush(stdout);
+        QApplication::exit(missing == 0 ? 0 : 1);
     });
+    // Ten looks a second: the polling itself costs next to nothing.
+    poll->start(100);
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ class SoundServerLookupTest : public ::testing::Test {
         search_.systemConfig = root_ / "etc/client.conf";
         search_.systemSockets = {root_ / "run/native", root_ / "var/native"};
     }
+    // The game's sound files written into the folder, with an empty runtime folder in it, for
+    // a test run in a process of its own.
+    void writeSoundFiles() {
+        ::setenv("XDG_RUNTIME_DIR", (root_ / "rt").c_str(), 1);
+        ASSERT_EQ(std::system((std::string(TRIMBA_MAKE_SOUNDS) + " " + root_.string()).c_str()), 0);
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
     // `text` with every "@" replaced by the test's folder.
     std::string inRoot(const std::string& text) const {
         std::string out;
@@ -299,10 +306,8 @@ bool libraryLoaded() {
 // the player loaded it (or kept a sound) without a server, 2 when it did not load it once a socket
 // had appeared.
 TEST_F(SoundServerLookupTest, TheLibraryIsLoadedOnlyOnceAServerMayBeThere) {
-    ::setenv("XDG_RUNTIME_DIR", (root_ / "rt").c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(writeSoundFiles());
     const std::string click = (root_ / "1.dll").string();
-    ASSERT_EQ(std::system((std::string(TRIMBA_MAKE_SOUNDS) + " " + root_.string()).c_str()), 0);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             using std::chrono::milliseconds;
@@ -339,10 +344,8 @@ TEST_F(SoundServerLookupTest, TheLibraryIsLoadedOnlyOnceAServerMayBeThere) {
 // The process ends with 1 when the file was read while held, 2 when it was read without a
 // server, 3 when it was not read once a socket was there.
 TEST_F(SoundServerLookupTest, TheSoundAskedForWhileHeldIsReadOnlyOnceAServerMayPlayIt) {
-    ::setenv("XDG_RUNTIME_DIR", (root_ / "rt").c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(writeSoundFiles());
     const std::string click = (root_ / "1.dll").string();
-    ASSERT_EQ(std::system((std::string(TRIMBA_MAKE_SOUNDS) + " " + root_.string()).c_str()), 0);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             int result = 0;
