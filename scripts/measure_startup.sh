@@ -6,8 +6,10 @@
 # minimal window. The game runs in an empty folder and in a folder with its seven sound files,
 # with no sound server, and in the folder with the sound files once more with a private
 # PulseAudio server (a null sink; left out where none can be started). RUNS runs of each,
-# alternating (5 unless given); the medians are printed. BEFORE=<another build folder> runs that build's probe too, in the same
-# alternation (a probe that does not tell the painted time shows 0 for it).
+# alternating, each round starting one launch further into the list, with SETTLE seconds (1
+# unless given) before every launch (5 runs unless given); the medians are printed.
+# BEFORE=<another build folder> runs that build's probe too, in the same alternation (a probe
+# that does not tell the painted time shows 0 for it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
@@ -42,21 +44,34 @@ else
 fi
 declare -A shown painted kb
 min_shown=() min_painted=() min_kb=()
+# Every launch of a round, the minimal window's among them; each round starts one further into
+# the list, so that over the rounds each launch comes as often first, second and so on, and
+# whatever the launch before leaves behind (the X server's clean-up of the last client, the
+# machine's drift within a round) falls on all of them alike.
+launches=(minimal)
+for k in "${!probes[@]}"; do
+    for folder in "${folders[@]}"; do launches+=("$k $folder"); done
+done
 for ((i = 0; i < runs; i++)); do
-    out=$(cd "$run/empty" && TRIMBA_LAUNCH_NS=$(date +%s%N) "$minimal" 2>/dev/null)
-    min_shown+=("$(figure window_ms <<<"$out")")
-    min_painted+=("$(figure window_painted_ms <<<"$out")")
-    min_kb+=("$(figure window_rss_kb <<<"$out")")
-    for k in "${!probes[@]}"; do
-        for folder in "${folders[@]}"; do
-            dir="$folder" named=()
-            if [ "$folder" = server ]; then dir=sounds named=(PULSE_SERVER="$server"); fi
-            rm -f "$run/$dir/option.dll" "$run/$dir/trimba2.dll"
-            out=$(cd "$run/$dir" && env "${named[@]}" TRIMBA_LAUNCH_NS=$(date +%s%N) "${probes[$k]}" startup 2>/dev/null)
-            shown[$k,$folder]+="$(figure splash_ms <<<"$out") "
-            painted[$k,$folder]+="$(figure splash_painted_ms <<<"$out" | grep . || echo 0) "
-            kb[$k,$folder]+="$(figure table_rss_kb <<<"$out") "
-        done
+    for ((j = 0; j < ${#launches[@]}; j++)); do
+        launch="${launches[$(((i + j) % ${#launches[@]}))]}"
+        # A moment for the X server and the machine to settle after the last launch's end.
+        sleep "${SETTLE:-1}"
+        if [ "$launch" = minimal ]; then
+            out=$(cd "$run/empty" && TRIMBA_LAUNCH_NS=$(date +%s%N) "$minimal" 2>/dev/null)
+            min_shown+=("$(figure window_ms <<<"$out")")
+            min_painted+=("$(figure window_painted_ms <<<"$out")")
+            min_kb+=("$(figure window_rss_kb <<<"$out")")
+            continue
+        fi
+        read -r k folder <<<"$launch"
+        dir="$folder" named=()
+        if [ "$folder" = server ]; then dir=sounds named=(PULSE_SERVER="$server"); fi
+        rm -f "$run/$dir/option.dll" "$run/$dir/trimba2.dll"
+        out=$(cd "$run/$dir" && env "${named[@]}" TRIMBA_LAUNCH_NS=$(date +%s%N) "${probes[$k]}" startup 2>/dev/null)
+        shown[$k,$folder]+="$(figure splash_ms <<<"$out") "
+        painted[$k,$folder]+="$(figure splash_painted_ms <<<"$out" | grep . || echo 0) "
+        kb[$k,$folder]+="$(figure table_rss_kb <<<"$out") "
     done
 done
 ms=$(printf '%s\n' "${min_shown[@]}" | median)
