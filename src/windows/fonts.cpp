@@ -51,6 +51,12 @@ QString askedFamily(const char* family) {
 
 }  // namespace
 
+QStringList firstInstalledFamily(const QStringList& families) {
+    for (const QString& family : families)
+        if (installed(family)) return {family};
+    return families;
+}
+
 void installFonts() {
     for (NamedFamily& f : g_families) {
         const QString named = QString::fromUtf8(f.named), standIn = QString::fromUtf8(f.standIn);

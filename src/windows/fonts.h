@@ -3,6 +3,7 @@
 // The fonts of the game's windows.
 
 #include <QFont>
+#include <QStringList>
 
 namespace trimba {
 
@@ -17,6 +18,12 @@ inline constexpr QFont::StyleStrategy kPlainText = QFont::PreferNoShaping;
 // the message boxes "MS Sans Serif", the dialog font of a Windows program, at the size the
 // desktop asks for. Call it once, after the QApplication is made.
 void installFonts();
+
+// Of `families`, in the order of preference, the first that is installed, alone; all of them
+// when none is. A font asked for by several families has Qt rank every installed font as a
+// stand-in for the first, through fontconfig, as soon as it is loaded; asked for by one, Qt
+// looks for a stand-in only for a letter that family lacks. Safe to call on any thread.
+QStringList firstInstalledFamily(const QStringList& families);
 
 // The font of every text of the windows: a family the windows name, at a size in points as
 // a 96 dpi screen shows it. The size is kept in pixels, as the windows' layout is: a text

@@ -131,12 +131,15 @@ void paintSuit(QPainter& p, char suit, const QRectF& box) {
 }
 
 QFont serifFont(qreal pixelSize, bool bold) {
-    return familyFont({"Liberation Serif", "Times New Roman", "DejaVu Serif", "serif"}, pixelSize,
-                      bold);
+    static const QStringList families =
+        firstInstalledFamily({"Liberation Serif", "Times New Roman", "DejaVu Serif", "serif"});
+    return familyFont(families, pixelSize, bold);
 }
 
 QFont sansFont(qreal pixelSize, bool bold) {
-    return familyFont({"Liberation Sans", "Arial", "DejaVu Sans", "sans-serif"}, pixelSize, bold);
+    static const QStringList families =
+        firstInstalledFamily({"Liberation Sans", "Arial", "DejaVu Sans", "sans-serif"});
+    return familyFont(families, pixelSize, bold);
 }
 
 QPainterPath cardOutline() {

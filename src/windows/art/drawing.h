@@ -31,8 +31,8 @@ QColor suitColor(char suit);
 // Paints a suit symbol with a soft gradient and a thin darker outline.
 void paintSuit(QPainter& p, char suit, const QRectF& box);
 
-// A font of the serif (Liberation Serif, Times New Roman, any serif) or sans family at a
-// pixel size in design units.
+// A font of the serif (Liberation Serif, Times New Roman, DejaVu Serif, any serif) or sans
+// family at a pixel size in design units: the first of them that is installed.
 QFont serifFont(qreal pixelSize, bool bold = true);
 QFont sansFont(qreal pixelSize, bool bold = true);
 
