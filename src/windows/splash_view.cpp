@@ -46,9 +46,10 @@ class SplashView final : public ModelDialog {
         label("lblWarning", LabelStyle(lines, Qt::AlignHCenter | Qt::AlignTop), frame);
         bindBackground([this] { return colorOf(m_form.backColor); },
                        [this] { return m_form.picture; });
+        fitLabelsOnScreen();
         refresh();
-        // Once the labels are laid out: the threads that draw the pictures load fonts too, and
-        // while one thread loads a font every other waits for it.
+        // Once the labels have their texts: the threads that draw the pictures load fonts too,
+        // and while one thread loads a font every other waits for it.
         drawPicturesAhead();
     }
 

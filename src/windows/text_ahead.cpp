@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/text_ahead.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 #include <functional>
@@ -29,10 +30,21 @@ bool greyAntialiasing(const QFont& font) {
     return true;
 }
 
+// The size a label of one line of plain text without frame, margin or indent gives itself:
+// the bounding box of its text, laid out as the label lays it out to find its size hint.
+QSize fittedSize(const TextRequest& r) {
+    const int alignment = r.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) &
+                          ~(Qt::AlignHCenter | Qt::AlignVCenter);
+    return QFontMetrics(r.font)
+        .boundingRect(QRect(0, 0, 2000, 2000), alignment | Qt::TextExpandTabs, r.text)
+        .size();
+}
+
 // The text alone on a transparent image of its place's size.
 QImage textImage(const TextRequest& r) {
-    const QSize device(static_cast<int>(std::lround(r.size.width() * r.dpr)),
-                       static_cast<int>(std::lround(r.size.height() * r.dpr)));
+    const QSize size = r.fitted ? fittedSize(r) : r.size;
+    const QSize device(static_cast<int>(std::lround(size.width() * r.dpr)),
+                       static_cast<int>(std::lround(size.height() * r.dpr)));
     if (device.isEmpty()) return {};
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(r.dpr);
@@ -40,7 +52,7 @@ QImage textImage(const TextRequest& r) {
     QPainter p(&image);
     p.setFont(r.font);
     p.setPen(r.ink);
-    p.drawText(QRect(QPoint(0, 0), r.size), r.flags, r.text);
+    p.drawText(QRect(QPoint(0, 0), size), r.flags, r.text);
     return image;
 }
 

@@ -22,6 +22,10 @@ struct TextRequest {
     int flags = 0;
     QSize size;
     qreal dpr = 1.0;
+    // The place is as large as the text, for a label that sizes itself to its text (`size`
+    // is not used): the text is measured as such a label measures it, on the drawing thread,
+    // and the image has the size found.
+    bool fitted = false;
     bool operator==(const TextRequest&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -254,13 +255,43 @@ std::optional<TextRequest> ClickLabel::textRequest() const {
         return std::nullopt;
     const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
                       (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
-    return TextRequest{text(), font(), palette().color(QPalette::WindowText),
-                       flags,  size(), devicePixelRatioF()};
+    TextRequest request{text(), font(), palette().color(QPalette::WindowText),
+                        flags,  size(), devicePixelRatioF()};
+    if (m_fitLater) {
+        // One line only: a wrapped text's height follows the width it is given.
+        if (wordWrap()) return std::nullopt;
+        request.size = QSize();
+        request.fitted = true;
+    }
+    return request;
 }
 
 void ClickLabel::setTextAhead(TextRequest request, std::shared_future<QImage> drawn) {
     m_aheadRequest = std::move(request);
     m_ahead = std::move(drawn);
+}
+
+void ClickLabel::fitLater() {
+    m_fitLater = true;
+    resize(0, 0);
+}
+
+void ClickLabel::fitToText() {
+    if (!m_fitLater) return;
+    const std::optional<TextRequest> asked = textRequest();
+    m_fitLater = false;
+    if (asked && m_aheadRequest && *m_aheadRequest == *asked) {
+        const QImage& image = m_ahead.get();
+        if (!image.isNull()) {
+            const QSize fitted = image.deviceIndependentSize().toSize();
+            resize(fitted);
+            // The text drawn ahead is now the one of the label's place.
+            m_aheadRequest->size = fitted;
+            m_aheadRequest->fitted = false;
+            return;
+        }
+    }
+    adjustSize();
 }
 
 bool ClickLabel::paintTextAhead() {
@@ -651,6 +682,13 @@ std::unique_ptr<art::DrawnAhead> Bindings::textsAhead(qreal dpr) const {
     return ahead;
 }
 
+void Bindings::fitLabels() {
+    m_fitLabelsLater = false;
+    for (const Bound& b : m_bound)
+        if (auto* label = b.kind == Kind::Label ? dynamic_cast<ClickLabel*>(b.widget) : nullptr)
+            label->fitToText();
+}
+
 void Bindings::setScale(double scale, QPoint origin) {
     if (scale == m_scale && origin == m_origin) return;
     m_scale = scale;
@@ -793,7 +831,10 @@ void Bindings::place(const Bound& b) const {
     auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(b.widget) : nullptr;
     if (label && b.control->width == 0) {
         label->move(r.topLeft());
-        label->adjustSize();
+        if (auto* fitted = dynamic_cast<ClickLabel*>(label); fitted && m_fitLabelsLater)
+            fitted->fitLater();
+        else
+            label->adjustSize();
         return;
     }
     // A wrapped text that needs more lines than its box grows downwards rather than lose its
@@ -839,6 +880,23 @@ void ModelDialog::drawPicturesAhead() {
             w && !w->isWindow() && !w->isHidden() && w->autoFillBackground())
             seen -= w->geometry();
     m_background.drawAhead(seen, size(), devicePixelRatioF());
+}
+
+void ModelDialog::fitLabelsOnScreen() {
+    m_fitOnScreen = true;
+    m_bindings.setFitLabelsLater(true);
+}
+
+bool ModelDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The window's first paint follows its first expose: the labels get their sizes just
+    // before it, as late as can be, so that their texts are measured meanwhile.
+    if (m_fitOnScreen && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_fitOnScreen = false;
+        windowHandle()->removeEventFilter(this);
+        m_bindings.fitLabels();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModelDialog::setSpoken(
@@ -898,6 +956,7 @@ void ModelDialog::reject() {
 
 void ModelDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (m_fitOnScreen && windowHandle()) windowHandle()->installEventFilter(this);
     refresh();
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();

@@ -170,6 +170,12 @@ class ClickLabel : public QLabel {
     // The text drawn ahead for `request`: the next paint shows it, once it is done, if the label
     // still draws that very text; a null image leaves the label to draw itself.
     void setTextAhead(TextRequest request, std::shared_future<QImage> drawn);
+    // For a label that sizes itself to its text: until fitToText() it stays without a size,
+    // and asks for its text drawn ahead in a place as large as the text (TextRequest::fitted).
+    void fitLater();
+    // Takes the size of its text drawn ahead, once it is done, or else measures its text on
+    // this thread (adjustSize()); nothing for a label that fitLater() did not hold.
+    void fitToText();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -184,6 +190,7 @@ class ClickLabel : public QLabel {
 
     std::function<void()> m_onClick;
     bool m_outline = false;
+    bool m_fitLater = false;
     std::optional<TextRequest> m_aheadRequest;
     std::shared_future<QImage> m_ahead;
 };
@@ -297,6 +304,11 @@ class Bindings {
     // The texts of the labels to be seen, drawn ahead (see drawTextsAhead) for a screen of
     // `dpr`; each label shows its own at its next paint. None at a fractional ratio.
     std::unique_ptr<art::DrawnAhead> textsAhead(qreal dpr) const;
+    // While set, a label of width 0 is placed without a size: its text is measured on the
+    // thread that draws it ahead (see textsAhead), and fitLabels() gives it that size.
+    void setFitLabelsLater(bool later) { m_fitLabelsLater = later; }
+    // Every label held by setFitLabelsLater() takes the size of its text.
+    void fitLabels();
 
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
     // from what it gave at the last refresh (and at the first).
@@ -345,6 +357,7 @@ class Bindings {
     std::vector<Bound> m_bound;
     std::vector<std::function<void()>> m_watches;
     bool m_movableChanged = false;
+    bool m_fitLabelsLater = false;
     Mover m_mover;
 };
 
@@ -396,8 +409,13 @@ class ModelDialog : public QDialog {
     // are drawn ahead, on threads of their own, while the window comes on the screen; its first
     // paint shows them as soon as they are done.
     void drawPicturesAhead();
+    // Labels of width 0 take the size of their text when the window first comes on the
+    // screen, from their texts drawn ahead: the window is made and shown without loading their
+    // fonts on this thread. Call it before the first refresh, and drawPicturesAhead() after.
+    void fitLabelsOnScreen();
 
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -414,6 +432,7 @@ class ModelDialog : public QDialog {
     std::vector<std::function<void()>> m_shown;
     bool m_seenOpen = false;
     bool m_finished = false;
+    bool m_fitOnScreen = false;  // labels wait for their size until the window is exposed
 };
 
 }  // namespace trimba

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label's text drawn ahead on another thread: laid over the window at the label's first
 // paint, it gives the pixels the label draws itself, and it is shown only while the label still
-// draws that text.
+// draws that text. A label that sizes itself to its text takes the size its text was measured
+// at on that thread, the size it gives itself.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,8 @@
 #include <string>
 
 #include "qt_app.h"
+#include "settings/information_windows.h"
+#include "view_fixture.h"
 #include "windows/fonts.h"
 #include "windows/text_ahead.h"
 #include "windows/view_kit.h"
@@ -161,6 +165,81 @@ TEST(TextsAhead, ALabelThatDrawsMoreThanItsTextAsksForNone) {
     place.label->setStyleSheet({});
     place.label->setText({});
     EXPECT_FALSE(place.label->textRequest().has_value()) << "no text";
+}
+
+TEST(TextsAhead, ALabelSizedToItsTextTakesTheSizeItGivesItself) {
+    Place place;
+    const struct Case {
+        const char* what;
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+    } cases[] = {
+        {"the splash's version", QStringLiteral("Version 2.1"), sansFont(8.25),
+         Qt::AlignLeft | Qt::AlignTop},
+        {"large, bold, centred", QString::fromUtf8("ТРИМБА"), windowFont("Arial", 30.75, true),
+         Qt::AlignHCenter | Qt::AlignTop},
+        {"a tab, right and bottom", QString::fromUtf8("Счёт:\t500 $"), timesFont(18),
+         Qt::AlignRight | Qt::AlignBottom},
+        {"a blank at the end", QStringLiteral("2.1 "), sansFont(12, true), Qt::AlignCenter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place.show(c.text, c.font, Qt::black, c.alignment, false);
+        place.label->adjustSize();
+        const QSize own = place.label->size();
+        const QImage ownShot = place.shot();
+
+        place.label->fitLater();
+        EXPECT_EQ(place.label->size(), QSize(0, 0));
+        const std::optional<TextRequest> request = place.label->textRequest();
+        ASSERT_TRUE(request.has_value());
+        EXPECT_TRUE(request->fitted);
+        if (request->dpr != std::floor(request->dpr)) continue;
+        const auto ahead = drawTextsAhead({*request});
+        const std::shared_future<QImage> drawn = ahead->take(0);
+        ASSERT_FALSE(drawn.get().isNull()) << "the text was not drawn ahead";
+        place.label->setTextAhead(*request, drawn);
+        place.label->fitToText();
+        EXPECT_EQ(place.label->size(), own);
+        EXPECT_LE(largestDifference(place.shot(), ownShot), 1) << "the text drawn ahead shows";
+    }
+
+    // A text changed before the label takes its size is measured anew.
+    place.show(QStringLiteral("Version 2.1"), sansFont(8.25), Qt::black,
+               Qt::AlignLeft | Qt::AlignTop, false);
+    place.label->fitLater();
+    const TextRequest request = *place.label->textRequest();
+    const auto ahead = drawTextsAhead({request});
+    place.label->setTextAhead(request, ahead->take(0));
+    place.label->setText(QStringLiteral("Version 2.1 and more"));
+    place.label->fitToText();
+    const QSize changed = place.label->size();
+    place.label->adjustSize();
+    EXPECT_EQ(changed, place.label->size());
+
+    // A wrapped text is not measured ahead: its height follows its width.
+    place.label->setWordWrap(true);
+    place.label->fitLater();
+    EXPECT_FALSE(place.label->textRequest().has_value());
+    place.label->fitToText();
+    EXPECT_FALSE(place.label->size().isEmpty());
+}
+
+using SplashLabels = testing::Views;
+
+TEST_F(SplashLabels, TheVersionLabelHasTheSizeOfItsTextOnceTheSplashIsOnTheScreen) {
+    frmSplash splash(*game);
+    auto view = open(splash);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    auto* version = view->findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(version, nullptr);
+    const QSize shown = version->size();
+    EXPECT_FALSE(shown.isEmpty());
+    version->adjustSize();
+    EXPECT_EQ(shown, version->size());
+    splash.close();
 }
 
 }  // namespace
