@@ -18,6 +18,8 @@ packages=(
     fonts-liberation2 xvfb xauth
     # checking the code
     clang-format clang clang-tidy cppcheck
+    # counting the instructions of the start (scripts/count_startup.sh)
+    valgrind
     # fuzzing (the libFuzzer runtime of Clang)
     libclang-rt-14-dev
     # packaging and checking the package

@@ -14,6 +14,8 @@
 //                                     realtime clock) until the splash is on the screen
 //                                     (exposed) and until it has been painted, and the
 //                                     resident memory once the table is dealt
+//   table_probe splash                the same two times, and ends as soon as the splash
+//                                     has been painted (for counting what the start does)
 //   table_probe deal                  the share of one core the first deal's twelve card
 //                                     flights cost, at the speed of the options file, from
 //                                     the step that sets the first card off until a look
@@ -96,9 +98,11 @@ void whenUserToAct(trimba::TableApp& table, int limitMs, std::function<void()> t
     poll->start(50);
 }
 
-// Notes when the first modal window (the splash) is on the screen.
+// Notes when the first modal window (the splash) is on the screen and when it has been painted;
+// the program ends there when asked to.
 class SplashWatch : public QObject {
   public:
+    explicit SplashWatch(bool endWhenPainted) : m_endWhenPainted(endWhenPainted) {}
     bool eventFilter(QObject* object, QEvent* event) override {
         if (!m_done && event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(object);
@@ -109,9 +113,10 @@ class SplashWatch : public QObject {
                 std::fflush(stdout);
                 // Qt paints the window as it handles this event: once it is handled, the
                 // splash's pixels have gone to the display.
-                QTimer::singleShot(0, [] {
+                QTimer::singleShot(0, [end = m_endWhenPainted] {
                     std::printf("splash_painted_ms %.1f\n", msSinceLaunch());
                     std::fflush(stdout);
+                    if (end) std::_Exit(0);
                 });
             }
         }
@@ -119,6 +124,7 @@ class SplashWatch : public QObject {
     }
 
   private:
+    bool m_endWhenPainted = false;
     bool m_done = false;
 };
 
@@ -260,8 +266,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     startUp.fontsRead();
     const std::string mode = argc > 1 ? argv[1] : "";
-    SplashWatch watch;
-    if (mode == "startup") app.installEventFilter(&watch);
+    SplashWatch watch(mode == "splash");
+    if (mode == "startup" || mode == "splash") app.installEventFilter(&watch);
     CardPaints paints;
     trimba::installFonts();
     trimba::registerWindowViews();
@@ -339,10 +345,10 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
             QApplication::exit(0);
         });
-    } else {
+    } else if (mode != "splash") {
         std::fprintf(stderr,
                      "usage: table_probe shot FILE | idle SECONDS [busy] | exit close|menu | "
-                     "startup | deal\n");
+                     "startup | splash | deal\n");
         return 2;
     }
     app.exec();
