@@ -33,8 +33,9 @@ bool greyAntialiasing(const QFont& font) {
 // The size a label of one line of plain text without frame, margin or indent gives itself:
 // the bounding box of its text, laid out as the label lays it out to find its size hint.
 QSize fittedSize(const TextRequest& r) {
-    const int alignment = r.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) &
-                          ~(Qt::AlignHCenter | Qt::AlignVCenter);
+    const int alignment = r.flags &
+                          static_cast<int>(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) &
+                          ~static_cast<int>(Qt::AlignHCenter | Qt::AlignVCenter);
     return QFontMetrics(r.font)
         .boundingRect(QRect(0, 0, 2000, 2000), alignment | Qt::TextExpandTabs, r.text)
         .size();
