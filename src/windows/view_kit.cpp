@@ -831,7 +831,8 @@ void Bindings::place(const Bound& b) const {
     auto* label = b.kind == Kind::Label ? static_cast<QLabel*>(b.widget) : nullptr;
     if (label && b.control->width == 0) {
         label->move(r.topLeft());
-        if (auto* fitted = dynamic_cast<ClickLabel*>(label); fitted && m_fitLabelsLater)
+        auto* fitted = m_fitLabelsLater ? dynamic_cast<ClickLabel*>(label) : nullptr;
+        if (fitted)
             fitted->fitLater();
         else
             label->adjustSize();
@@ -883,16 +884,14 @@ void ModelDialog::drawPicturesAhead() {
 }
 
 void ModelDialog::fitLabelsOnScreen() {
-    m_fitOnScreen = true;
-    m_bindings.setFitLabelsLater(true);
+    m_bindings.fitLabelsLater();
 }
 
 bool ModelDialog::eventFilter(QObject* watched, QEvent* event) {
     // The window's first paint follows its first expose: the labels get their sizes just
     // before it, as late as can be, so that their texts are measured meanwhile.
-    if (m_fitOnScreen && watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        m_fitOnScreen = false;
+    if (m_bindings.fitsLabelsLater() && watched == windowHandle() &&
+        event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         m_bindings.fitLabels();
     }
@@ -956,7 +955,7 @@ void ModelDialog::reject() {
 
 void ModelDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_fitOnScreen && windowHandle()) windowHandle()->installEventFilter(this);
+    if (m_bindings.fitsLabelsLater() && windowHandle()) windowHandle()->installEventFilter(this);
     refresh();
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();

@@ -304,10 +304,11 @@ class Bindings {
     // The texts of the labels to be seen, drawn ahead (see drawTextsAhead) for a screen of
     // `dpr`; each label shows its own at its next paint. None at a fractional ratio.
     std::unique_ptr<art::DrawnAhead> textsAhead(qreal dpr) const;
-    // While set, a label of width 0 is placed without a size: its text is measured on the
-    // thread that draws it ahead (see textsAhead), and fitLabels() gives it that size.
-    void setFitLabelsLater(bool later) { m_fitLabelsLater = later; }
-    // Every label held by setFitLabelsLater() takes the size of its text.
+    // From now until fitLabels(), a label of width 0 is placed without a size: its text is
+    // measured on the thread that draws it ahead (see textsAhead).
+    void fitLabelsLater() { m_fitLabelsLater = true; }
+    bool fitsLabelsLater() const { return m_fitLabelsLater; }
+    // Every label held since fitLabelsLater() takes the size of its text.
     void fitLabels();
 
     // Any other value of the model: `apply` runs with what `read` gives whenever that differs
@@ -432,7 +433,6 @@ class ModelDialog : public QDialog {
     std::vector<std::function<void()>> m_shown;
     bool m_seenOpen = false;
     bool m_finished = false;
-    bool m_fitOnScreen = false;  // labels wait for their size until the window is exposed
 };
 
 }  // namespace trimba
