@@ -262,18 +262,20 @@ void measureDeal(trimba::TableApp& table, CardPaints& paints) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    trimba::StartUp startUp;  // as the game starts
+    QCoreApplication::setApplicationName(QStringLiteral("trimba"));
+    trimba::StartUp startUp;  // as the game starts, with the game's cache
     QApplication app(argc, argv);
-    startUp.fontsRead();
+    startUp.applicationMade();
     const std::string mode = argc > 1 ? argv[1] : "";
     SplashWatch watch(mode == "splash");
     if (mode == "startup" || mode == "splash") app.installEventFilter(&watch);
     CardPaints paints;
-    trimba::installFonts();
+    trimba::installFonts([&startUp](const QString& family) { return startUp.installed(family); });
     trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;
     trimba::TableApp table(clock, random, trimba::GameSetup{"."});
+    table.whenTableFirstPainted([&startUp] { startUp.over(); });
     table.start();
 
     QTimer busy1, busy2;

@@ -9,12 +9,7 @@
 
 namespace trimba {
 
-namespace {
-
-// True when a font of that family is installed. Asked of fontconfig, whose list Qt's font
-// database is made from: asking Qt would make it read every font's description on this thread
-// now, which the threads that draw the first pictures otherwise do while the window is made.
-bool installed(const QString& family) {
+bool fontInstalled(const QString& family) {
     const QByteArray name = family.toUtf8();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
@@ -26,6 +21,8 @@ bool installed(const QString& family) {
     FcPatternDestroy(pattern);
     return found;
 }
+
+namespace {
 
 // The families the windows name, each with the metric-compatible family put in for it where it
 // is missing, and the family the windows ask Qt for: the named one where it is installed, else
@@ -53,11 +50,11 @@ QString askedFamily(const char* family) {
 
 QStringList firstInstalledFamily(const QStringList& families) {
     for (const QString& family : families)
-        if (installed(family)) return {family};
+        if (fontInstalled(family)) return {family};
     return families;
 }
 
-void installFonts() {
+void installFonts(const std::function<bool(const QString&)>& installed) {
     for (NamedFamily& f : g_families) {
         const QString named = QString::fromUtf8(f.named), standIn = QString::fromUtf8(f.standIn);
         QFont::insertSubstitution(named, standIn);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <functional>
 
 namespace trimba {
 
@@ -13,11 +14,17 @@ namespace trimba {
 // tables is kept for every size the windows use.
 inline constexpr QFont::StyleStrategy kPlainText = QFont::PreferNoShaping;
 
+// True when a font of that family is installed. Asked of fontconfig, whose list Qt's font
+// database is made from: asking Qt would make it read every font's description on this thread
+// now, which the threads that draw the first pictures otherwise do while the window is made.
+bool fontInstalled(const QString& family);
+
 // Makes the fonts the windows name ("Times New Roman", "Arial", "MS Sans Serif") fall back to
 // the metric-compatible Liberation families where they are missing, and gives the menus and
 // the message boxes "MS Sans Serif", the dialog font of a Windows program, at the size the
-// desktop asks for. Call it once, after the QApplication is made.
-void installFonts();
+// desktop asks for. Call it once, after the QApplication is made. `installed` tells whether a
+// family is installed (by default, fontconfig is asked).
+void installFonts(const std::function<bool(const QString&)>& installed = fontInstalled);
 
 // Of `families`, in the order of preference, the first that is installed, alone; all of them
 // when none is. A font asked for by several families has Qt rank every installed font as a

@@ -90,10 +90,10 @@ int main(int argc, char* argv[]) {
     previousHandler = qInstallMessageHandler(holdStartUpMessage);
     QApplication app(argc, argv);
     releaseStartUpMessages();
-    startUp.fontsRead();
+    startUp.applicationMade();
     parser.process(app);
 
-    trimba::installFonts();
+    trimba::installFonts([&startUp](const QString& family) { return startUp.installed(family); });
     trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;             // seeded from the system: every run deals differently
@@ -101,6 +101,7 @@ int main(int argc, char* argv[]) {
     std::optional<QString> given;
     if (parser.isSet(dir)) given = parser.value(dir);
     trimba::TableApp table(clock, random, trimba::desktopGameSetup(given), &settings);
+    table.whenTableFirstPainted([&startUp] { startUp.over(); });
     table.start();
     return QApplication::exec();
 }

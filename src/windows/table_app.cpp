@@ -102,18 +102,30 @@ void sendPixelsThroughTheConnection() {
 
 }  // namespace
 
-StartUp::StartUp() {
+bool StartUp::prepareProcess() {
     keepTwoHeaps();
     sendPixelsThroughTheConnection();
-    m_fonts = std::thread([] { FcInit(); });
+    return true;
+}
+
+StartUp::StartUp(const QString& cacheFile) : m_cache(cacheFile) {
+    if (!m_cache.usable()) m_fonts = std::thread([] { FcInit(); });
 }
 
 StartUp::~StartUp() {
-    fontsRead();
+    if (m_fonts.joinable()) m_fonts.join();
+    art::setKeptImages(nullptr);
 }
 
-void StartUp::fontsRead() {
+void StartUp::applicationMade() {
     if (m_fonts.joinable()) m_fonts.join();
+    m_cache.screenReady();
+    art::setKeptImages(&m_cache);
+}
+
+void StartUp::over() {
+    art::setKeptImages(nullptr);
+    m_cache.keep();
 }
 
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, SettingsStore* settings)
@@ -220,7 +232,8 @@ void TableApp::start() {
         window();
         // Once the table has painted, the splash's pictures it does not show are kept no
         // longer, and what the start drew and let go goes back to the system.
-        new FirstPaintWatch(m_window.get(), m_driver.get(), [] {
+        new FirstPaintWatch(m_window.get(), m_driver.get(), [this] {
+            if (m_tableFirstPainted) m_tableFirstPainted();
             art::forgetUnshownPictures();
             releaseFreedMemory();
         });

@@ -3,6 +3,7 @@
 // The desktop game put together: the system clock, the random generator, the Qt platform, the
 // game and its table window, and the driver of the game's timers.
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -12,26 +13,37 @@
 #include "windows/additions_views.h"
 #include "windows/qt_platform.h"
 #include "windows/scheduler_driver.h"
+#include "windows/start_up_cache.h"
 #include "windows/table_window.h"
 
 namespace trimba {
 
 // What the game does first, before it makes its QApplication: its helper threads are given
-// one heap to share, Qt is told to send the window's pixels to the X server through the connection
-// rather than shared memory (see table_app.cpp), and the system's font configuration (some
-// thirty files) is read on a thread of its own while Qt connects to the display. Qt reads it
-// when the splash lays out its first text, and would wait for it there. Call fontsRead() once
-// the QApplication is made.
+// one heap to share, Qt is told to send the window's pixels to the X server through the
+// connection rather than shared memory (see table_app.cpp), and what the last start kept for
+// this one is read (see StartUpCache). Where that cannot show the splash, the system's font
+// configuration (some thirty files) is read on a thread of its own while Qt connects to the
+// display: Qt reads it when the splash lays out its first text, and would wait for it there.
 class StartUp {
   public:
-    StartUp();
+    // `cacheFile`: where starts keep what they drew for the next (none: nothing is kept).
+    explicit StartUp(const QString& cacheFile = StartUpCache::userFile());
     ~StartUp();
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;
-    // Waits until the font configuration has been read.
-    void fontsRead();
+    // Once the QApplication is made: waits until the font configuration has been read, and
+    // lets the drawing ahead use what was kept for this screen.
+    void applicationMade();
+    // Whether a font of `family` is installed, as installFonts() asks.
+    bool installed(const QString& family) { return m_cache.installed(family); }
+    // Once the table has been painted: the start is over, and what it drew is kept.
+    void over();
 
   private:
+    // Sets what must be set before anything else is made: the heaps, the pixels' way.
+    static bool prepareProcess();
+    bool m_prepared = prepareProcess();
+    StartUpCache m_cache;
     std::thread m_fonts;
 };
 
@@ -46,6 +58,8 @@ class TableApp {
     // Starts the game (Form_Load): its splash comes on the screen first, the table window is
     // built while the splash is up and shown, centred, when it closes.
     void start();
+    // Runs once the table window has been painted for the first time.
+    void whenTableFirstPainted(std::function<void()> fn) { m_tableFirstPainted = std::move(fn); }
 
     Game& game() { return *m_game; }
     // The table window, built on first use.
@@ -68,6 +82,7 @@ class TableApp {
     std::unique_ptr<HistoryView> m_history;
     std::thread m_chanceWorker;  // computes the user's chance off the table's thread
     bool m_tableShown = false;
+    std::function<void()> m_tableFirstPainted;
 };
 
 }  // namespace trimba

@@ -57,6 +57,17 @@ QImage textImage(const TextRequest& r) {
     return image;
 }
 
+// All that goes into a text's image, for keeping it (see art::KeptImages).
+QByteArray keyOf(const TextRequest& r) {
+    return "text " + r.text.toUtf8() + '\n' + r.font.toString().toUtf8() + '\n' +
+           r.font.families().join(QLatin1Char(',')).toUtf8() + '\n' +
+           r.ink.name(QColor::HexArgb).toLatin1() + ' ' + QByteArray::number(r.flags) + ' ' +
+           (r.fitted ? QByteArray("fitted")
+                     : QByteArray::number(r.size.width()) + 'x' +
+                           QByteArray::number(r.size.height())) +
+           " @" + QByteArray::number(r.dpr, 'g', 17);
+}
+
 }  // namespace
 
 std::unique_ptr<art::DrawnAhead> drawTextsAhead(const std::vector<TextRequest>& requests) {
@@ -64,13 +75,17 @@ std::unique_ptr<art::DrawnAhead> drawTextsAhead(const std::vector<TextRequest>& 
     // all of them.
     auto grey = std::make_shared<std::optional<bool>>();
     std::vector<std::function<QImage()>> jobs;
+    std::vector<QByteArray> keys;
     jobs.reserve(requests.size());
-    for (const TextRequest& request : requests)
+    keys.reserve(requests.size());
+    for (const TextRequest& request : requests) {
         jobs.emplace_back([request, grey] {
             if (!*grey) *grey = greyAntialiasing(request.font);
             return **grey ? textImage(request) : QImage();
         });
-    return std::make_unique<art::DrawnAhead>(std::move(jobs), 1);
+        if (art::keptImages()) keys.push_back(keyOf(request));
+    }
+    return std::make_unique<art::DrawnAhead>(std::move(jobs), 1, std::move(keys));
 }
 
 }  // namespace trimba

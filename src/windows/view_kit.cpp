@@ -362,35 +362,44 @@ QImage::Format woodFormat(qreal dpr) {
     return dpr == std::round(dpr) ? QImage::Format_RGB888 : QImage::Format_RGB32;
 }
 
+// Puts `piece`, the wood of the device pixels `part` (as art::picturePart draws it), into
+// `wood`, made with the first piece. False, with a null `wood`, when the piece could not be
+// drawn.
+bool putWoodPiece(QImage& wood, const QImage& piece, QRect part, QRect device, qreal dpr) {
+    if (piece.isNull() || piece.format() != QImage::Format_RGB32) {
+        wood = QImage();
+        return false;
+    }
+    if (wood.isNull()) {
+        wood = QImage(device.size(), woodFormat(dpr));
+        wood.setDevicePixelRatio(dpr);
+    }
+    for (int y = 0; y < piece.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
+        uchar* to =
+            wood.scanLine(part.top() + y) + std::ptrdiff_t{part.left()} * (wood.depth() / 8);
+        if (wood.format() == QImage::Format_RGB32) {
+            std::copy_n(from, piece.width(), reinterpret_cast<QRgb*>(to));
+            continue;
+        }
+        for (int x = 0; x < piece.width(); ++x, to += 3) {
+            to[0] = static_cast<uchar>(qRed(from[x]));
+            to[1] = static_cast<uchar>(qGreen(from[x]));
+            to[2] = static_cast<uchar>(qBlue(from[x]));
+        }
+    }
+    return true;
+}
+
 // Draws the wood of `missing` (logical pixels, inside `device` once scaled) into `wood`, made
 // with the first part. False, with a null `wood`, when the wood could not be drawn.
 bool drawWood(QImage& wood, const QRegion& missing, const std::string& picture, QSize pictureSize,
               QRect device, qreal dpr) {
     for (const QRect& r : missing) {
         const QRect part = devicePart(r, device, dpr);
-        const QImage piece = art::picturePart(picture, pictureSize, part, dpr);
-        if (piece.isNull() || piece.format() != QImage::Format_RGB32) {
-            wood = QImage();
+        if (!putWoodPiece(wood, art::picturePart(picture, pictureSize, part, dpr), part, device,
+                          dpr))
             return false;
-        }
-        if (wood.isNull()) {
-            wood = QImage(device.size(), woodFormat(dpr));
-            wood.setDevicePixelRatio(dpr);
-        }
-        for (int y = 0; y < piece.height(); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
-            uchar* to =
-                wood.scanLine(part.top() + y) + std::ptrdiff_t{part.left()} * (wood.depth() / 8);
-            if (wood.format() == QImage::Format_RGB32) {
-                std::copy_n(from, piece.width(), reinterpret_cast<QRgb*>(to));
-                continue;
-            }
-            for (int x = 0; x < piece.width(); ++x, to += 3) {
-                to[0] = static_cast<uchar>(qRed(from[x]));
-                to[1] = static_cast<uchar>(qGreen(from[x]));
-                to[2] = static_cast<uchar>(qBlue(from[x]));
-            }
-        }
     }
     return true;
 }
@@ -431,7 +440,9 @@ struct Background::Ahead {
     qreal dpr = 0;
     QRegion drawn;
     std::unique_ptr<art::DrawnAhead> drawing;
-    std::shared_future<QImage> wood;  // null when it could not be drawn
+    // The wood of each part of `drawn`: its device pixels and its picture, null when it could
+    // not be drawn.
+    std::vector<std::pair<QRect, std::shared_future<QImage>>> pieces;
 };
 
 Background::Background(QColor color) : m_color(color) {}
@@ -457,15 +468,28 @@ void Background::drawAhead(const QRegion& region, QSize size, qreal dpr, double 
     ahead->dpr = dpr;
     ahead->drawn = region & QRect(QPoint(0, 0), ahead->visible);
     if (ahead->drawn.isEmpty()) return;
-    std::vector<std::function<QImage()>> job;
-    job.emplace_back([a = ahead.get(), picture = m_picture] {
-        const QRect device(QPoint(0, 0), QSizeF(QSizeF(a->visible) * a->dpr).toSize());
-        QImage wood;
-        drawWood(wood, a->drawn, picture, a->pictureSize, device, a->dpr);
-        return wood;
-    });
-    ahead->drawing = std::make_unique<art::DrawnAhead>(std::move(job), 1);
-    ahead->wood = ahead->drawing->take(0);
+    const QRect device(QPoint(0, 0), QSizeF(QSizeF(ahead->visible) * dpr).toSize());
+    std::vector<std::function<QImage()>> jobs;
+    std::vector<QByteArray> keys;
+    std::vector<QRect> parts;
+    for (const QRect& r : ahead->drawn) {
+        const QRect part = devicePart(r, device, dpr);
+        parts.push_back(part);
+        jobs.emplace_back([picture = m_picture, size = ahead->pictureSize, part, dpr] {
+            return art::picturePart(picture, size, part, dpr);
+        });
+        if (art::keptImages())
+            keys.push_back("wood " + QByteArray::fromStdString(m_picture) + ' ' +
+                           QByteArray::number(ahead->pictureSize.width()) + 'x' +
+                           QByteArray::number(ahead->pictureSize.height()) + " part " +
+                           QByteArray::number(part.x()) + ',' + QByteArray::number(part.y()) +
+                           ' ' + QByteArray::number(part.width()) + 'x' +
+                           QByteArray::number(part.height()) + " @" +
+                           QByteArray::number(dpr, 'g', 17));
+    }
+    ahead->drawing = std::make_unique<art::DrawnAhead>(std::move(jobs), 1, std::move(keys));
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        ahead->pieces.emplace_back(parts[k], ahead->drawing->take(k));
     m_ahead = std::move(ahead);
 }
 
@@ -493,16 +517,17 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
         m_wood = QImage();
         m_woodDrawn = QRegion();
     }
+    const QRect device(QPoint(0, 0), QSizeF(QSizeF(visible) * dpr).toSize());
     if (m_ahead) {
-        const QImage& drawn = m_ahead->wood.get();
-        if (m_wood.isNull() && !drawn.isNull() && m_ahead->pictureSize == pictureSize &&
+        if (m_wood.isNull() && m_ahead->pictureSize == pictureSize &&
             m_ahead->visible == visible && m_ahead->dpr == dpr) {
-            m_wood = drawn;
-            m_woodDrawn = m_ahead->drawn;
+            bool whole = true;
+            for (auto& [part, piece] : m_ahead->pieces)
+                whole = whole && putWoodPiece(m_wood, piece.get(), part, device, dpr);
+            if (whole) m_woodDrawn = m_ahead->drawn;
         }
         m_ahead.reset();
     }
-    const QRect device(QPoint(0, 0), QSizeF(QSizeF(visible) * dpr).toSize());
     const QRegion missing = (region & area) - m_woodDrawn;
     drawWood(m_wood, missing, m_picture, pictureSize, device, dpr);
     if (m_wood.isNull()) {

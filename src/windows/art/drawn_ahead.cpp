@@ -5,15 +5,44 @@
 
 namespace trimba::art {
 
-DrawnAhead::DrawnAhead(std::vector<std::function<QImage()>> jobs, std::size_t threads)
+namespace {
+
+KeptImages* g_kept = nullptr;
+
+}  // namespace
+
+void setKeptImages(KeptImages* kept) {
+    g_kept = kept;
+}
+
+KeptImages* keptImages() {
+    return g_kept;
+}
+
+DrawnAhead::DrawnAhead(std::vector<std::function<QImage()>> jobs, std::size_t threads,
+                       std::vector<QByteArray> keys)
     : m_jobs(std::move(jobs)), m_drawn(m_jobs.size()) {
     m_results.reserve(m_drawn.size());
     for (std::promise<QImage>& drawn : m_drawn)
         m_results.push_back(drawn.get_future().share());
-    for (std::size_t t = 0; t < std::min(threads, m_jobs.size()); ++t) {
+    KeptImages* kept = keys.size() == m_jobs.size() ? g_kept : nullptr;
+    for (std::size_t k = 0; k < m_jobs.size(); ++k) {
+        if (std::optional<QImage> image = kept ? kept->find(keys[k]) : std::nullopt) {
+            m_drawn[k].set_value(std::move(*image));
+            continue;
+        }
+        if (kept)
+            m_jobs[k] = [kept, key = std::move(keys[k]), job = std::move(m_jobs[k])] {
+                QImage image = job();
+                kept->drawn(key, image);
+                return image;
+            };
+        m_toDraw.push_back(k);
+    }
+    for (std::size_t t = 0; t < std::min(threads, m_toDraw.size()); ++t) {
         m_threads.emplace_back([this] {
-            for (std::size_t k = m_next++; k < m_jobs.size(); k = m_next++)
-                m_drawn[k].set_value(m_jobs[k]());
+            for (std::size_t n = m_next++; n < m_toDraw.size(); n = m_next++)
+                m_drawn[m_toDraw[n]].set_value(m_jobs[m_toDraw[n]]());
         });
     }
 }

@@ -165,13 +165,22 @@ PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_ed
                      [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
     const bool english = detail::englishRanks;
     std::vector<std::function<QImage()>> drawing;
+    std::vector<QByteArray> keys;
     drawing.reserve(m_jobs.size());
-    for (const Job& job : m_jobs)
-        drawing.emplace_back([r = job.request, english] {
+    keys.reserve(m_jobs.size());
+    for (const Job& job : m_jobs) {
+        const PictureRequest& r = job.request;
+        drawing.emplace_back([r, english] {
             detail::englishRanks = english;
             return renderImage(r.name, r.logicalSize, r.dpr);
         });
-    m_drawing = std::make_unique<DrawnAhead>(std::move(drawing), 2);
+        if (keptImages())
+            keys.push_back(QByteArray("picture ") + QByteArray::fromStdString(r.name) + ' ' +
+                           QByteArray::number(r.logicalSize.width()) + 'x' +
+                           QByteArray::number(r.logicalSize.height()) + " @" +
+                           QByteArray::number(r.dpr, 'g', 17) + (english ? " en" : " ru"));
+    }
+    m_drawing = std::make_unique<DrawnAhead>(std::move(drawing), 2, std::move(keys));
     for (std::size_t k = 0; k < m_jobs.size(); ++k)
         m_jobs[k].result = m_drawing->take(k);
     picturesAhead().push_back(this);
