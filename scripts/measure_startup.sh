@@ -5,7 +5,8 @@
 # painted, and the game's resident memory once the table is dealt, against the same of the
 # minimal window. The game runs in an empty folder and in a folder with its seven sound files,
 # with no sound server, and in the folder with the sound files once more with a private
-# PulseAudio server (a null sink; left out where none can be started). RUNS runs of each,
+# PulseAudio server (a null sink; left out where none can be started), and in the empty folder
+# as a first start, with nothing kept by an earlier one. RUNS runs of each,
 # alternating, each round starting one launch further into the list, with SETTLE seconds (1
 # unless given) before every launch (5 runs unless given); the medians are printed.
 # BEFORE=<another build folder> runs that build's probe too, in the same alternation (a probe
@@ -33,7 +34,9 @@ source scripts/lib/measure.sh
 start_xvfb
 # The server is named to the game of the third condition only.
 unset PULSE_SERVER
-folders=(empty sounds)
+# "first": the empty folder, and a cache folder of its own emptied before every launch, so that
+# the start finds nothing that an earlier one kept (see below).
+folders=(empty sounds first)
 server=""
 if start_sound_server; then
     server="$PULSE_SERVER"
@@ -52,6 +55,13 @@ launches=(minimal)
 for k in "${!probes[@]}"; do
     for folder in "${folders[@]}"; do launches+=("$k $folder"); done
 done
+# A start keeps what it drew for the next (the game's start-up cache in the user's cache folder,
+# valid for the program it was made by): one launch of each probe first, not counted, as a
+# player's earlier start.
+for probe in "${probes[@]}"; do
+    (cd "$run/empty" && TRIMBA_LAUNCH_NS=$(date +%s%N) "$probe" startup >/dev/null 2>&1) || true
+    rm -f "$run/empty/option.dll" "$run/empty/trimba2.dll"
+done
 for ((i = 0; i < runs; i++)); do
     for ((j = 0; j < ${#launches[@]}; j++)); do
         launch="${launches[$(((i + j) % ${#launches[@]}))]}"
@@ -67,6 +77,10 @@ for ((i = 0; i < runs; i++)); do
         read -r k folder <<<"$launch"
         dir="$folder" named=()
         if [ "$folder" = server ]; then dir=sounds named=(PULSE_SERVER="$server"); fi
+        if [ "$folder" = first ]; then
+            dir=empty named=(XDG_CACHE_HOME="$run/cache")
+            rm -rf "$run/cache"
+        fi
         rm -f "$run/$dir/option.dll" "$run/$dir/trimba2.dll"
         out=$(cd "$run/$dir" && env "${named[@]}" TRIMBA_LAUNCH_NS=$(date +%s%N) "${probes[$k]}" startup 2>/dev/null)
         shown[$k,$folder]+="$(figure splash_ms <<<"$out") "
@@ -89,6 +103,7 @@ for k in "${!probes[@]}"; do
             empty) where="no sound files" ;;
             sounds) where="sound files, no sound server" ;;
             server) where="sound files, a sound server" ;;
+            first) where="no sound files, nothing kept by an earlier start" ;;
         esac
         echo "${names[$k]}, $where: splash on the screen after ${gs} ms ($(ratio "$gs" "$ms") ×)," \
             "painted after ${gp} ms ($(ratio "$gp" "$mp") ×); resident memory at the table ${gk} kB ($(ratio "$gk" "$mk") ×)"

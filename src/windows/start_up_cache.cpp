@@ -47,10 +47,8 @@ QByteArray statStamp(const QByteArray& path) {
            QByteArray::number(static_cast<quint64>(st.st_ino));
 }
 
-// The program, every library it is linked with (those mapped before the display is opened)
-// and the variables of the environment that choose fonts, scaling, the window system and the
-// folders of the user's configuration.
-QByteArray programStamp() {
+// The program, its libraries and its environment, as they are now.
+QByteArray programStamp(const RunningWith& with) {
     std::set<QByteArray> lines;
     char exe[4096];
     const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -58,34 +56,10 @@ QByteArray programStamp() {
         const QByteArray path(exe, static_cast<int>(length));
         lines.insert("program " + path + ' ' + statStamp(path));
     }
-    // Each library is mapped several times over (its code, its data ...), one after another.
-    if (std::FILE* maps = std::fopen("/proc/self/maps", "r")) {
-        char* line = nullptr;
-        std::size_t size = 0;
-        QByteArray last;
-        while (::getline(&line, &size, maps) > 0) {
-            const char* slash = std::strchr(line, '/');
-            if (!slash) continue;
-            const QByteArray path = QByteArray(slash).trimmed();
-            if (path == last || !path.contains(".so")) continue;
-            last = path;
-            lines.insert("library " + path + ' ' + statStamp(path));
-        }
-        std::free(line);
-        std::fclose(maps);
-    }
-    static const char* const named[] = {
-        "HOME",          "XDG_CONFIG_HOME",     "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
-        "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
-        "KDE_FULL_SESSION", "WAYLAND_DISPLAY"};
-    for (char** e = environ; e && *e; ++e) {
-        const QByteArray variable(*e);
-        const QByteArray name = variable.left(variable.indexOf('='));
-        const bool chosen = name.startsWith("QT_") || name.startsWith("FONTCONFIG_") ||
-                            std::any_of(std::begin(named), std::end(named),
-                                        [&](const char* n) { return name == n; });
-        if (chosen) lines.insert("environment " + variable);
-    }
+    for (const QByteArray& path : with.libraries)
+        lines.insert("library " + path + ' ' + statStamp(path));
+    for (const QByteArray& variable : with.environment)
+        lines.insert("environment " + variable);
     QByteArray stamp;
     for (const QByteArray& line : lines)
         stamp += line + '\n';
@@ -187,6 +161,37 @@ std::optional<QImage> readImage(QDataStream& in, QByteArray& key) {
 
 }  // namespace
 
+RunningWith RunningWith::now() {
+    RunningWith with;
+    // Each library is mapped several times over (its code, its data ...), one after another.
+    if (std::FILE* maps = std::fopen("/proc/self/maps", "r")) {
+        char* line = nullptr;
+        std::size_t size = 0;
+        while (::getline(&line, &size, maps) > 0) {
+            const char* slash = std::strchr(line, '/');
+            if (!slash) continue;
+            const QByteArray path = QByteArray(slash).trimmed();
+            if (path.contains(".so") && (with.libraries.empty() || with.libraries.back() != path))
+                with.libraries.push_back(path);
+        }
+        std::free(line);
+        std::fclose(maps);
+    }
+    static const char* const named[] = {
+        "HOME",          "XDG_CONFIG_HOME",     "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+        "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
+        "KDE_FULL_SESSION", "WAYLAND_DISPLAY"};
+    for (char** e = environ; e && *e; ++e) {
+        const QByteArray variable(*e);
+        const QByteArray name = variable.left(variable.indexOf('='));
+        if (name.startsWith("QT_") || name.startsWith("FONTCONFIG_") ||
+            std::any_of(std::begin(named), std::end(named),
+                        [&](const char* n) { return name == n; }))
+            with.environment.push_back(variable);
+    }
+    return with;
+}
+
 namespace detail {
 
 quint64 startUpCacheChecksum(QByteArrayView data) {
@@ -206,9 +211,9 @@ quint64 startUpCacheChecksum(QByteArrayView data) {
 
 }  // namespace detail
 
-StartUpCache::StartUpCache(QString path) : m_path(std::move(path)) {
+StartUpCache::StartUpCache(QString path, const RunningWith& with) : m_path(std::move(path)) {
     if (m_path.isEmpty()) return;
-    m_program = programStamp();
+    m_program = programStamp(with);
     m_usable = read();
     if (!m_usable) {
         m_kept.clear();

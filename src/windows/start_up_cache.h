@@ -16,6 +16,16 @@
 
 namespace trimba {
 
+// What the program runs with, of what its pictures and texts are drawn with: the libraries
+// mapped into it, each once, and the variables of the environment that choose fonts, scaling,
+// the window system and the folders of the user's configuration. Taken before the QApplication
+// is made (the window system's libraries are loaded later), on the thread that makes it.
+struct RunningWith {
+    std::vector<QByteArray> libraries;
+    std::vector<QByteArray> environment;
+    static RunningWith now();
+};
+
 namespace detail {
 // The sum the file ends with, of all before it (eight bytes, in the machine's order).
 quint64 startUpCacheChecksum(QByteArrayView data);
@@ -36,9 +46,10 @@ quint64 startUpCacheChecksum(QByteArrayView data);
 // A damaged or foreign file is read as no file.
 class StartUpCache final : public art::KeptImages {
   public:
-    // Reads the file at `path`; an empty path reads and keeps nothing. Call it before the
-    // QApplication is made: it says whether the font configuration will be needed.
-    explicit StartUpCache(QString path);
+    // Reads the file at `path`; an empty path reads and keeps nothing. Made before the
+    // QApplication, it says whether the font configuration will be needed. Safe to make on
+    // another thread than the one that took `with`.
+    explicit StartUpCache(QString path, const RunningWith& with = RunningWith::now());
     ~StartUpCache() override;
     StartUpCache(const StartUpCache&) = delete;
     StartUpCache& operator=(const StartUpCache&) = delete;

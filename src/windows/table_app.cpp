@@ -102,30 +102,29 @@ void sendPixelsThroughTheConnection() {
 
 }  // namespace
 
-bool StartUp::prepareProcess() {
+StartUp::StartUp(const QString& cacheFile) {
     keepTwoHeaps();
     sendPixelsThroughTheConnection();
-    return true;
-}
-
-StartUp::StartUp(const QString& cacheFile) : m_cache(cacheFile) {
-    if (!m_cache.usable()) m_fonts = std::thread([] { FcInit(); });
+    m_reading = std::thread([this, cacheFile, with = RunningWith::now()] {
+        m_cache = std::make_unique<StartUpCache>(cacheFile, with);
+        if (!m_cache->usable()) FcInit();
+    });
 }
 
 StartUp::~StartUp() {
-    if (m_fonts.joinable()) m_fonts.join();
+    if (m_reading.joinable()) m_reading.join();
     art::setKeptImages(nullptr);
 }
 
 void StartUp::applicationMade() {
-    if (m_fonts.joinable()) m_fonts.join();
-    m_cache.screenReady();
-    art::setKeptImages(&m_cache);
+    if (m_reading.joinable()) m_reading.join();
+    m_cache->screenReady();
+    art::setKeptImages(m_cache.get());
 }
 
 void StartUp::over() {
     art::setKeptImages(nullptr);
-    m_cache.keep();
+    m_cache->keep();
 }
 
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, SettingsStore* settings)

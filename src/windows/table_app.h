@@ -20,10 +20,11 @@ namespace trimba {
 
 // What the game does first, before it makes its QApplication: its helper threads are given
 // one heap to share, Qt is told to send the window's pixels to the X server through the
-// connection rather than shared memory (see table_app.cpp), and what the last start kept for
-// this one is read (see StartUpCache). Where that cannot show the splash, the system's font
-// configuration (some thirty files) is read on a thread of its own while Qt connects to the
-// display: Qt reads it when the splash lays out its first text, and would wait for it there.
+// connection rather than shared memory (see table_app.cpp), and on a thread of its own, while
+// Qt connects to the display, what the last start kept for this one is read (see
+// StartUpCache). Where that cannot show the splash, the same thread reads the system's font
+// configuration (some thirty files): Qt reads it when the splash lays out its first text, and
+// would wait for it there.
 class StartUp {
   public:
     // `cacheFile`: where starts keep what they drew for the next (none: nothing is kept).
@@ -34,17 +35,14 @@ class StartUp {
     // Once the QApplication is made: waits until the font configuration has been read, and
     // lets the drawing ahead use what was kept for this screen.
     void applicationMade();
-    // Whether a font of `family` is installed, as installFonts() asks.
-    bool installed(const QString& family) { return m_cache.installed(family); }
+    // Whether a font of `family` is installed, as installFonts() asks; after applicationMade().
+    bool installed(const QString& family) { return m_cache->installed(family); }
     // Once the table has been painted: the start is over, and what it drew is kept.
     void over();
 
   private:
-    // Sets what must be set before anything else is made: the heaps, the pixels' way.
-    static bool prepareProcess();
-    bool m_prepared = prepareProcess();
-    StartUpCache m_cache;
-    std::thread m_fonts;
+    std::unique_ptr<StartUpCache> m_cache;  // made on m_reading
+    std::thread m_reading;
 };
 
 class TableApp {
