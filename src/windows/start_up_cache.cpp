@@ -110,8 +110,8 @@ QByteArray fontResources() {
     if (!root.rem) return {};
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root.data->root, XCB_ATOM_RESOURCE_MANAGER,
-                         XCB_ATOM_STRING, 0, 1 << 16),
+        xcb_get_property(connection, 0, root.data->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
+                         0, 1 << 16),
         nullptr);
     QByteArray resources;
     if (reply)
@@ -177,10 +177,16 @@ RunningWith RunningWith::now() {
         std::free(line);
         std::fclose(maps);
     }
-    static const char* const named[] = {
-        "HOME",          "XDG_CONFIG_HOME",     "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
-        "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
-        "KDE_FULL_SESSION", "WAYLAND_DISPLAY"};
+    static const char* const named[] = {"HOME",
+                                        "XDG_CONFIG_HOME",
+                                        "XDG_CONFIG_DIRS",
+                                        "XDG_DATA_HOME",
+                                        "XDG_DATA_DIRS",
+                                        "XDG_CURRENT_DESKTOP",
+                                        "XDG_SESSION_TYPE",
+                                        "DESKTOP_SESSION",
+                                        "KDE_FULL_SESSION",
+                                        "WAYLAND_DISPLAY"};
     for (char** e = environ; e && *e; ++e) {
         const QByteArray variable(*e);
         const QByteArray name = variable.left(variable.indexOf('='));
@@ -344,8 +350,7 @@ void StartUpCache::keep() {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         QSaveFile file(m_path);
         // A file that could not be written whole is left as it was.
-        if (file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size())
-            file.commit();
+        if (file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size()) file.commit();
     }
     m_kept.clear();
     m_used.clear();

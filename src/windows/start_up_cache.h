@@ -86,7 +86,7 @@ class StartUpCache final : public art::KeptImages {
     bool m_screenChecked = false;
     QByteArray m_screen;  // the screen's stamp the file holds
     std::mutex m_mutex;
-    std::map<QString, bool> m_answers;  // asked or kept
+    std::map<QString, bool> m_answers;    // asked or kept
     std::map<QByteArray, QImage> m_kept;  // the file's images, while the screen may use them
     std::vector<std::pair<QByteArray, QImage>> m_used;  // found or drawn in this start
     bool m_new = false;                                 // something the file lacked

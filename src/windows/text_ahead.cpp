@@ -62,9 +62,9 @@ QByteArray keyOf(const TextRequest& r) {
     return "text " + r.text.toUtf8() + '\n' + r.font.toString().toUtf8() + '\n' +
            r.font.families().join(QLatin1Char(',')).toUtf8() + '\n' +
            r.ink.name(QColor::HexArgb).toLatin1() + ' ' + QByteArray::number(r.flags) + ' ' +
-           (r.fitted ? QByteArray("fitted")
-                     : QByteArray::number(r.size.width()) + 'x' +
-                           QByteArray::number(r.size.height())) +
+           (r.fitted
+                ? QByteArray("fitted")
+                : QByteArray::number(r.size.width()) + 'x' + QByteArray::number(r.size.height())) +
            " @" + QByteArray::number(r.dpr, 'g', 17);
 }
 

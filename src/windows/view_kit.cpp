@@ -482,8 +482,8 @@ void Background::drawAhead(const QRegion& region, QSize size, qreal dpr, double 
             keys.push_back("wood " + QByteArray::fromStdString(m_picture) + ' ' +
                            QByteArray::number(ahead->pictureSize.width()) + 'x' +
                            QByteArray::number(ahead->pictureSize.height()) + " part " +
-                           QByteArray::number(part.x()) + ',' + QByteArray::number(part.y()) +
-                           ' ' + QByteArray::number(part.width()) + 'x' +
+                           QByteArray::number(part.x()) + ',' + QByteArray::number(part.y()) + ' ' +
+                           QByteArray::number(part.width()) + 'x' +
                            QByteArray::number(part.height()) + " @" +
                            QByteArray::number(dpr, 'g', 17));
     }
@@ -519,8 +519,8 @@ void Background::paint(QPainter& p, const QRegion& region, QSize size, qreal dpr
     }
     const QRect device(QPoint(0, 0), QSizeF(QSizeF(visible) * dpr).toSize());
     if (m_ahead) {
-        if (m_wood.isNull() && m_ahead->pictureSize == pictureSize &&
-            m_ahead->visible == visible && m_ahead->dpr == dpr) {
+        if (m_wood.isNull() && m_ahead->pictureSize == pictureSize && m_ahead->visible == visible &&
+            m_ahead->dpr == dpr) {
             bool whole = true;
             for (auto& [part, piece] : m_ahead->pieces)
                 whole = whole && putWoodPiece(m_wood, piece.get(), part, device, dpr);

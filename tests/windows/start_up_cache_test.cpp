@@ -114,7 +114,7 @@ struct StartUpCacheTest : ::testing::Test {
         pattern(QSize(7, 5), QImage::Format_ARGB32_Premultiplied, 1.0),
         pattern(QSize(6, 4), QImage::Format_RGB32, 2.0),
         pattern(QSize(5, 3), QImage::Format_RGB888, 1.0),  // rows with padding
-        QImage(),  // nothing could be drawn ahead
+        QImage(),                                          // nothing could be drawn ahead
     };
 };
 
@@ -254,8 +254,7 @@ TEST_F(StartUpSplash, ShowsTheSamePixelsFromWhatTheLastStartKept) {
         auto view = open(splash);
         EXPECT_TRUE(view && QTest::qWaitForWindowExposed(view.get()));
         // The offscreen screen's picture of a window is what the window last painted.
-        const QImage shown =
-            view ? view->screen()->grabWindow(view->winId()).toImage() : QImage();
+        const QImage shown = view ? view->screen()->grabWindow(view->winId()).toImage() : QImage();
         splash.close();
         cache.keep();
         return shown;
