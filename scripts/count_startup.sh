@@ -37,18 +37,20 @@ count() {
     ' "$run/cg.$pid"-*
 }
 
-# A start keeps what it drew for the next (the game's start-up cache in the user's cache
-# folder), valid for the program and the libraries it runs with: valgrind's own among them. So a
-# launch to the dealt table under valgrind first, for the count of a start after an earlier one.
+# A start keeps what it drew for the next (the game's start-up cache), valid for the program and
+# the libraries it runs with: valgrind's own among them. So a launch to the dealt table under
+# valgrind first, for the count of a start after an earlier one; each probe keeps its own in a
+# cache folder of the run (the player's is left alone).
 prime() {
+    export XDG_CACHE_HOME="$run/cache-$2"
     (cd "$run/empty" && rm -f option.dll trimba2.dll &&
         TRIMBA_LAUNCH_NS=$(date +%s%N) valgrind --tool=callgrind --callgrind-out-file=/dev/null \
             "$1" startup >/dev/null 2>&1) || true
 }
 count minimal "$PWD/$build/tools/minimal_window" painted
-prime "$PWD/$build/tools/table_probe"
+prime "$PWD/$build/tools/table_probe" now
 count now "$PWD/$build/tools/table_probe" splash
 if [ -n "${BEFORE:-}" ]; then
-    prime "$(realpath "$BEFORE")/tools/table_probe"
+    prime "$(realpath "$BEFORE")/tools/table_probe" before
     count before "$(realpath "$BEFORE")/tools/table_probe" splash
 fi

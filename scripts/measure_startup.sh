@@ -55,11 +55,12 @@ launches=(minimal)
 for k in "${!probes[@]}"; do
     for folder in "${folders[@]}"; do launches+=("$k $folder"); done
 done
-# A start keeps what it drew for the next (the game's start-up cache in the user's cache folder,
-# valid for the program it was made by): one launch of each probe first, not counted, as a
-# player's earlier start.
-for probe in "${probes[@]}"; do
-    (cd "$run/empty" && TRIMBA_LAUNCH_NS=$(date +%s%N) "$probe" startup >/dev/null 2>&1) || true
+# A start keeps what it drew for the next (the game's start-up cache, valid for the program it
+# was made by): each probe keeps its own in a cache folder of the run (the player's is left
+# alone), and is launched once first, not counted, as a player's earlier start.
+for k in "${!probes[@]}"; do
+    (cd "$run/empty" && XDG_CACHE_HOME="$run/cache-$k" TRIMBA_LAUNCH_NS=$(date +%s%N) \
+        "${probes[$k]}" startup >/dev/null 2>&1) || true
     rm -f "$run/empty/option.dll" "$run/empty/trimba2.dll"
 done
 for ((i = 0; i < runs; i++)); do
@@ -75,11 +76,11 @@ for ((i = 0; i < runs; i++)); do
             continue
         fi
         read -r k folder <<<"$launch"
-        dir="$folder" named=()
-        if [ "$folder" = server ]; then dir=sounds named=(PULSE_SERVER="$server"); fi
+        dir="$folder" named=(XDG_CACHE_HOME="$run/cache-$k")
+        if [ "$folder" = server ]; then dir=sounds named+=(PULSE_SERVER="$server"); fi
         if [ "$folder" = first ]; then
-            dir=empty named=(XDG_CACHE_HOME="$run/cache")
-            rm -rf "$run/cache"
+            dir=empty named=(XDG_CACHE_HOME="$run/cache-first")
+            rm -rf "$run/cache-first"
         fi
         rm -f "$run/$dir/option.dll" "$run/$dir/trimba2.dll"
         out=$(cd "$run/$dir" && env "${named[@]}" TRIMBA_LAUNCH_NS=$(date +%s%N) "${probes[$k]}" startup 2>/dev/null)

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,16 @@ QByteArray programStamp(const RunningWith& with) {
 // The files and folders of the font configuration and the font folders, as fontconfig has read
 // them (reading them now where nothing has), with the places where the user's own
 // configuration would be made.
+std::set<QByteArray> fontConfigurationPaths();
+
+// Those paths, each with its stamp.
+std::vector<std::pair<QByteArray, QByteArray>> fontStamps() {
+    std::vector<std::pair<QByteArray, QByteArray>> stamps;
+    for (const QByteArray& path : fontConfigurationPaths())
+        stamps.emplace_back(path, statStamp(path));
+    return stamps;
+}
+
 std::set<QByteArray> fontConfigurationPaths() {
     std::set<QByteArray> paths;
     FcConfig* config = FcConfigGetCurrent();
@@ -186,7 +197,12 @@ RunningWith RunningWith::now() {
                                         "XDG_SESSION_TYPE",
                                         "DESKTOP_SESSION",
                                         "KDE_FULL_SESSION",
-                                        "WAYLAND_DISPLAY"};
+                                        "WAYLAND_DISPLAY",
+                                        "LANG",
+                                        "LC_ALL",
+                                        "LC_CTYPE",
+                                        "FC_LANG",
+                                        "FREETYPE_PROPERTIES"};
     for (char** e = environ; e && *e; ++e) {
         const QByteArray variable(*e);
         const QByteArray name = variable.left(variable.indexOf('='));
@@ -201,17 +217,24 @@ RunningWith RunningWith::now() {
 namespace detail {
 
 quint64 startUpCacheChecksum(QByteArrayView data) {
-    // FNV-1a over eight bytes at a time: a byte changed or lost anywhere changes it.
-    constexpr quint64 kPrime = 0x100000001B3;
+    // Eight bytes at a time, each step turned and multiplied so that every bit of a word
+    // reaches every bit of the sum, and a last mix (the finaliser of MurmurHash3).
+    constexpr quint64 kPrime = 0x9E3779B97F4A7C15;
     quint64 sum = 0xCBF29CE484222325 ^ static_cast<quint64>(data.size());
+    const auto step = [&](quint64 word) { sum = std::rotl((sum ^ word) * kPrime, 29); };
     qsizetype k = 0;
     for (; k + 8 <= data.size(); k += 8) {
         quint64 word = 0;
         std::memcpy(&word, data.data() + k, sizeof word);
-        sum = (sum ^ word) * kPrime;
+        step(word);
     }
     for (; k < data.size(); ++k)
-        sum = (sum ^ static_cast<uchar>(data[k])) * kPrime;
+        step(static_cast<uchar>(data[k]));
+    sum ^= sum >> 33;
+    sum *= 0xFF51AFD7ED558CCD;
+    sum ^= sum >> 33;
+    sum *= 0xC4CEB9FE1A85EC53;
+    sum ^= sum >> 33;
     return sum;
 }
 
@@ -224,7 +247,15 @@ StartUpCache::StartUpCache(QString path, const RunningWith& with) : m_path(std::
     if (!m_usable) {
         m_kept.clear();
         m_answers.clear();
+        m_fontStamps.clear();
+        m_textsKept = false;
     }
+}
+
+void StartUpCache::fontsRead() {
+    auto stamps = fontStamps();
+    std::lock_guard lock(m_mutex);
+    m_fontStamps = std::move(stamps);
 }
 
 StartUpCache::~StartUpCache() = default;
@@ -237,10 +268,12 @@ QString StartUpCache::userFile() {
 }
 
 bool StartUpCache::read() {
+    // Nothing but a plain file: a pipe or a device there would hold the start or never end.
+    if (!QFileInfo(m_path).isFile()) return false;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) return false;
-    const QByteArray content = file.readAll();
-    if (content.size() < 8) return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray content = file.read(kLargestFile + 1);
+    if (content.size() < 8 || content.size() > kLargestFile) return false;
     const QByteArray payload = QByteArray::fromRawData(content.constData(), content.size() - 8);
     quint64 sum = 0;
     std::memcpy(&sum, content.constData() + payload.size(), sizeof sum);
@@ -259,8 +292,9 @@ bool StartUpCache::read() {
         QByteArray path, stamp;
         in >> path >> stamp;
         if (in.status() != QDataStream::Ok || statStamp(path) != stamp) return false;
+        m_fontStamps.emplace_back(std::move(path), std::move(stamp));
     }
-    in >> m_screen >> count;
+    in >> m_textsKept >> m_screen >> count;
     for (quint32 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
         QString family;
         bool installed = false;
@@ -291,9 +325,16 @@ void StartUpCache::screenReady() {
     if (m_path.isEmpty()) return;
     const QByteArray now = screenStamp();
     std::lock_guard lock(m_mutex);
-    if (now != m_screen) m_kept.clear();
+    if (now != m_screen) {
+        m_kept.clear();
+        m_textsKept = false;
+    }
     m_screen = now;
     m_screenChecked = true;
+}
+
+bool StartUpCache::showsSplash() const {
+    return m_usable && m_textsKept;
 }
 
 bool StartUpCache::installed(const QString& family) {
@@ -325,36 +366,48 @@ void StartUpCache::drawn(const QByteArray& key, const QImage& image) {
 }
 
 void StartUpCache::keep() {
-    std::lock_guard lock(m_mutex);
-    if (m_over) return;
-    m_over = true;
-    if (m_new && m_screenChecked && !m_path.isEmpty()) {
-        QByteArray payload;
-        {
-            QDataStream out(&payload, QIODevice::WriteOnly);
-            out.setVersion(QDataStream::Qt_6_0);
-            out << kMagic << kFormat << m_program;
-            const std::set<QByteArray> paths = fontConfigurationPaths();
-            out << quint32(paths.size());
-            for (const QByteArray& path : paths)
-                out << path << statStamp(path);
-            out << m_screen << quint32(m_answers.size());
-            for (const auto& [family, installed] : m_answers)
-                out << family << installed;
-            out << quint32(m_used.size());
-            for (const auto& [key, image] : m_used)
-                writeImage(out, key, image);
+    std::vector<std::pair<QByteArray, QImage>> used;
+    std::map<QString, bool> answers;
+    std::vector<std::pair<QByteArray, QByteArray>> stamps;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_over) return;
+        m_over = true;
+        m_kept.clear();
+        if (!m_new || !m_screenChecked || m_path.isEmpty()) {
+            m_used.clear();
+            m_answers.clear();
+            return;
         }
-        const quint64 sum = detail::startUpCacheChecksum(payload);
-        payload.append(reinterpret_cast<const char*>(&sum), sizeof sum);
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
-        QSaveFile file(m_path);
-        // A file that could not be written whole is left as it was.
-        if (file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size()) file.commit();
+        used = std::move(m_used);
+        answers = std::move(m_answers);
+        stamps = std::move(m_fontStamps);
     }
-    m_kept.clear();
-    m_used.clear();
-    m_answers.clear();
+    // The stamps of the fonts as they were read for this start (see fontsRead()), else now.
+    if (stamps.empty()) stamps = fontStamps();
+    const bool textsKept = std::any_of(used.begin(), used.end(), [](const auto& entry) {
+        return entry.first.startsWith("text ");
+    });
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << kMagic << kFormat << m_program << quint32(stamps.size());
+        for (const auto& [path, stamp] : stamps)
+            out << path << stamp;
+        out << textsKept << m_screen << quint32(answers.size());
+        for (const auto& [family, installed] : answers)
+            out << family << installed;
+        out << quint32(used.size());
+        for (const auto& [key, image] : used)
+            writeImage(out, key, image);
+    }
+    const quint64 sum = detail::startUpCacheChecksum(payload);
+    payload.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    // A file that could not be written whole is left as it was.
+    if (file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size()) file.commit();
 }
 
 }  // namespace trimba

@@ -59,8 +59,14 @@ class StartUpCache final : public art::KeptImages {
     static QString userFile();
 
     // True when the file holds what this start can use, as far as can be told before the
-    // display is opened: the start's first window can be shown from it.
+    // display is opened.
     bool usable() const { return m_usable; }
+    // True when, besides, the splash's texts are kept: the splash can be shown without the
+    // font configuration. After screenReady(), false too when the screen is another.
+    bool showsSplash() const;
+    // Once the font configuration has been read for a start that draws (on any thread, before
+    // the drawing): the stamps of its files are taken then, as they were for the drawing.
+    void fontsRead();
     // Once the QApplication is made: images drawn for another screen are not used.
     void screenReady();
 
@@ -85,6 +91,8 @@ class StartUpCache final : public art::KeptImages {
     bool m_usable = false;
     bool m_screenChecked = false;
     QByteArray m_screen;  // the screen's stamp the file holds
+    bool m_textsKept = false;
+    std::vector<std::pair<QByteArray, QByteArray>> m_fontStamps;  // paths and their stamps
     std::mutex m_mutex;
     std::map<QString, bool> m_answers;    // asked or kept
     std::map<QByteArray, QImage> m_kept;  // the file's images, while the screen may use them

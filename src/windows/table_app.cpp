@@ -107,7 +107,9 @@ StartUp::StartUp(const QString& cacheFile) {
     sendPixelsThroughTheConnection();
     m_reading = std::thread([this, cacheFile, with = RunningWith::now()] {
         m_cache = std::make_unique<StartUpCache>(cacheFile, with);
-        if (!m_cache->usable()) FcInit();
+        if (m_cache->showsSplash()) return;
+        FcInit();
+        m_cache->fontsRead();
     });
 }
 
@@ -118,7 +120,14 @@ StartUp::~StartUp() {
 
 void StartUp::applicationMade() {
     if (m_reading.joinable()) m_reading.join();
+    const bool shown = m_cache->showsSplash();
     m_cache->screenReady();
+    // Kept for another screen: the splash is drawn after all, and the configuration read ahead.
+    if (shown && !m_cache->showsSplash())
+        m_reading = std::thread([cache = m_cache.get()] {
+            FcInit();
+            cache->fontsRead();
+        });
     art::setKeptImages(m_cache.get());
 }
 

@@ -76,7 +76,8 @@ Drawn drawAhead(const std::vector<QImage>& wanted) {
 
 // A variable of the environment set while it lives, as it was afterwards.
 struct SetWhileAlive {
-    SetWhileAlive(const char* name, const QByteArray& value) : name(name), old(qgetenv(name)) {
+    SetWhileAlive(const char* variable, const QByteArray& value)
+        : name(variable), old(qgetenv(variable)) {
         qputenv(name, value);
     }
     ~SetWhileAlive() {
@@ -101,11 +102,12 @@ struct StartUpCacheTest : ::testing::Test {
 
     QString path() const { return dir.filePath(QStringLiteral("cache/start-up")); }
 
-    // A start that draws `images` ahead and keeps them.
-    void keepImages(const std::vector<QImage>& images) {
-        StartUpCache cache(path());
+    // A start that draws `drawn` ahead and keeps it.
+    void keepImages(const std::vector<QImage>& drawn,
+                    const RunningWith& with = RunningWith::now()) {
+        StartUpCache cache(path(), with);
         KeptWhileAlive kept(cache);
-        drawAhead(images);
+        drawAhead(drawn);
         cache.keep();
     }
 
@@ -166,8 +168,13 @@ TEST_F(StartUpCacheTest, AnswersWhichFontsAreInstalledAsTheLastStartFound) {
     }
     StartUpCache next(path());
     ASSERT_TRUE(next.usable());
+    next.screenReady();
     EXPECT_EQ(next.installed(installed), fontInstalled(installed));
     EXPECT_FALSE(next.installed(missing));
+    // Both answers were kept: the start asked nothing new, and writes nothing.
+    const auto before = fileIdentity(path());
+    next.keep();
+    EXPECT_EQ(fileIdentity(path()), before);
 }
 
 // A start under another environment, font configuration or screen draws everything anew.
@@ -182,6 +189,22 @@ TEST_F(StartUpCacheTest, NothingIsUsedOnceWhatTheImagesWereDrawnWithHasChanged) 
         EXPECT_FALSE(StartUpCache(path()).usable());
     }
     EXPECT_TRUE(StartUpCache(path()).usable());
+
+    // A library of the program, rebuilt.
+    const QString library = dir.filePath(QStringLiteral("libdrawing.so"));
+    const auto writeLibrary = [&](const QByteArray& content) {
+        QFile file(library);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    writeLibrary("one build");
+    RunningWith with = RunningWith::now();
+    with.libraries.push_back(QFile::encodeName(library));
+    keepImages(images, with);
+    EXPECT_TRUE(StartUpCache(path(), with).usable());
+    writeLibrary("another build");
+    EXPECT_FALSE(StartUpCache(path(), with).usable());
+    keepImages(images);
 
     // The desktop's font.
     const QFont font = QGuiApplication::font();
@@ -228,6 +251,15 @@ TEST_F(StartUpCacheTest, ADamagedFileIsReadAsNoneAndWrittenAnew) {
         EXPECT_FALSE(usableWith(summed(payload.left(length)))) << length;
     }
     EXPECT_FALSE(usableWith(summed(payload + 'x')));
+    // A file of one image kept as none (no size, no pixels), which says it is a pixel large.
+    keepImages({QImage()});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray larger = file.readAll().chopped(8);
+    file.close();
+    // Its width, height and format, the last fields but its ratio and its pixels' length.
+    for (const auto& [at, value] : {std::pair{24, 1}, {20, 1}, {16, int{QImage::Format_ARGB32}}})
+        larger[larger.size() - at + 3] = static_cast<char>(value);
+    EXPECT_FALSE(usableWith(summed(larger)));
     EXPECT_FALSE(usableWith(summed(QByteArray(payload.size(), '\xFF'))));
     // A byte changed anywhere: a stamp, a count, a key, a pixel, the sum.
     for (qsizetype at = 0; at < whole.size(); at += 1 + at / 8) {
@@ -266,6 +298,7 @@ TEST_F(StartUpSplash, ShowsTheSamePixelsFromWhatTheLastStartKept) {
 
     StartUpCache next(file);
     ASSERT_TRUE(next.usable());
+    EXPECT_TRUE(next.showsSplash());  // its texts too: no font configuration needed
     const auto written = fileIdentity(file);
     EXPECT_EQ(firstPaint(next), drawn);
     // Everything was found: nothing new to keep.
