@@ -26,8 +26,6 @@
 
 #include "windows/fonts.h"
 
-extern char** environ;
-
 namespace trimba {
 
 namespace {
@@ -35,7 +33,7 @@ namespace {
 constexpr quint32 kMagic = 0x54524D53;  // "TRMS"
 constexpr quint32 kFormat = 1;
 // Far more than the splash's pictures and texts take (a few hundred kB at the usual ratios).
-constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+constexpr qint64 kLargestFile = qint64{64} * 1024 * 1024;
 constexpr int kLargestSide = 16384;
 
 // A file or folder as it is now: its time of change, its size and its inode, or "missing".
