@@ -45,7 +45,6 @@
 #include "measure.h"
 
 #include "table/table_layout.h"
-#include "windows/fonts.h"
 #include "windows/table_app.h"
 #include "windows/twips.h"
 #include "windows/window_views.h"
@@ -270,12 +269,12 @@ int main(int argc, char* argv[]) {
     SplashWatch watch(mode == "splash");
     if (mode == "startup" || mode == "splash") app.installEventFilter(&watch);
     CardPaints paints;
-    trimba::installFonts([&startUp](const QString& family) { return startUp.installed(family); });
+    startUp.installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;
     trimba::TableApp table(clock, random, trimba::GameSetup{"."});
-    table.whenTableFirstPainted([&startUp] { startUp.over(); });
+    startUp.endWhenPainted(table);
     table.start();
 
     QTimer busy1, busy2;

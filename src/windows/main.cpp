@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/version.h"
-#include "windows/fonts.h"
 #include "windows/game_files.h"
 #include "windows/qt_settings_store.h"
 #include "windows/table_app.h"
@@ -93,7 +92,7 @@ int main(int argc, char* argv[]) {
     startUp.applicationMade();
     parser.process(app);
 
-    trimba::installFonts([&startUp](const QString& family) { return startUp.installed(family); });
+    startUp.installFonts();
     trimba::registerWindowViews();
     trimba::SystemClock clock;
     trimba::Random random;             // seeded from the system: every run deals differently
@@ -101,7 +100,7 @@ int main(int argc, char* argv[]) {
     std::optional<QString> given;
     if (parser.isSet(dir)) given = parser.value(dir);
     trimba::TableApp table(clock, random, trimba::desktopGameSetup(given), &settings);
-    table.whenTableFirstPainted([&startUp] { startUp.over(); });
+    startUp.endWhenPainted(table);
     table.start();
     return QApplication::exec();
 }

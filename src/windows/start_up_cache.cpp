@@ -25,6 +25,7 @@
 #include <set>
 
 #include "windows/fonts.h"
+#include "windows/text_ahead.h"
 
 namespace trimba {
 
@@ -68,16 +69,6 @@ QByteArray programStamp(const RunningWith& with) {
 // The files and folders of the font configuration and the font folders, as fontconfig has read
 // them (reading them now where nothing has), with the places where the user's own
 // configuration would be made.
-std::set<QByteArray> fontConfigurationPaths();
-
-// Those paths, each with its stamp.
-std::vector<std::pair<QByteArray, QByteArray>> fontStamps() {
-    std::vector<std::pair<QByteArray, QByteArray>> stamps;
-    for (const QByteArray& path : fontConfigurationPaths())
-        stamps.emplace_back(path, statStamp(path));
-    return stamps;
-}
-
 std::set<QByteArray> fontConfigurationPaths() {
     std::set<QByteArray> paths;
     FcConfig* config = FcConfigGetCurrent();
@@ -107,6 +98,14 @@ std::set<QByteArray> fontConfigurationPaths() {
         for (const char* leaf : {"/.fonts.conf", "/.fonts.conf.d"})
             paths.insert(home + leaf);
     return paths;
+}
+
+// Those paths, each with its stamp.
+std::vector<std::pair<QByteArray, QByteArray>> fontStamps() {
+    std::vector<std::pair<QByteArray, QByteArray>> stamps;
+    for (const QByteArray& path : fontConfigurationPaths())
+        stamps.emplace_back(path, statStamp(path));
+    return stamps;
 }
 
 // The X resources of font rendering (Xft.dpi, Xft.antialias, Xft.hinting ...) of the display's
@@ -250,13 +249,13 @@ StartUpCache::StartUpCache(QString path, const RunningWith& with) : m_path(std::
     }
 }
 
+StartUpCache::~StartUpCache() = default;
+
 void StartUpCache::fontsRead() {
     auto stamps = fontStamps();
     std::lock_guard lock(m_mutex);
     m_fontStamps = std::move(stamps);
 }
-
-StartUpCache::~StartUpCache() = default;
 
 QString StartUpCache::userFile() {
     // The program's own folder only: without a name, the location is the whole cache folder.
@@ -383,9 +382,8 @@ void StartUpCache::keep() {
     }
     // The stamps of the fonts as they were read for this start (see fontsRead()), else now.
     if (stamps.empty()) stamps = fontStamps();
-    const bool textsKept = std::any_of(used.begin(), used.end(), [](const auto& entry) {
-        return entry.first.startsWith("text ");
-    });
+    const bool textsKept = std::any_of(used.begin(), used.end(),
+                                       [](const auto& entry) { return isTextKey(entry.first); });
     QByteArray payload;
     {
         QDataStream out(&payload, QIODevice::WriteOnly);

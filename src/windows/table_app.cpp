@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "windows/art/pictures.h"
+#include "windows/fonts.h"
 #include "windows/view_kit.h"
 
 namespace trimba {
@@ -131,9 +132,15 @@ void StartUp::applicationMade() {
     art::setKeptImages(m_cache.get());
 }
 
-void StartUp::over() {
-    art::setKeptImages(nullptr);
-    m_cache->keep();
+void StartUp::installFonts() {
+    trimba::installFonts([this](const QString& family) { return m_cache->installed(family); });
+}
+
+void StartUp::endWhenPainted(TableApp& table) {
+    table.whenTableFirstPainted([this] {
+        art::setKeptImages(nullptr);
+        m_cache->keep();
+    });
 }
 
 TableApp::TableApp(const Clock& clock, Random& random, GameSetup setup, SettingsStore* settings)

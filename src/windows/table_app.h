@@ -18,6 +18,8 @@
 
 namespace trimba {
 
+class TableApp;
+
 // What the game does first, before it makes its QApplication: its helper threads are given
 // one heap to share, Qt is told to send the window's pixels to the X server through the
 // connection rather than shared memory (see table_app.cpp), and on a thread of its own, while
@@ -35,10 +37,10 @@ class StartUp {
     // Once the QApplication is made: waits until the font configuration has been read, and
     // lets the drawing ahead use what was kept for this screen.
     void applicationMade();
-    // Whether a font of `family` is installed, as installFonts() asks; after applicationMade().
-    bool installed(const QString& family) { return m_cache->installed(family); }
-    // Once the table has been painted: the start is over, and what it drew is kept.
-    void over();
+    // installFonts(), with the answers kept by the last start; after applicationMade().
+    void installFonts();
+    // Once `table` has been painted: the start is over, and what it drew is kept.
+    void endWhenPainted(TableApp& table);
 
   private:
     std::unique_ptr<StartUpCache> m_cache;  // made on m_reading

@@ -57,18 +57,21 @@ QImage textImage(const TextRequest& r) {
     return image;
 }
 
+constexpr char kTextKey[] = "text ";
+
 // All that goes into a text's image, for keeping it (see art::KeptImages).
 QByteArray keyOf(const TextRequest& r) {
-    return "text " + r.text.toUtf8() + '\n' + r.font.toString().toUtf8() + '\n' +
+    return kTextKey + r.text.toUtf8() + '\n' + r.font.toString().toUtf8() + '\n' +
            r.font.families().join(QLatin1Char(',')).toUtf8() + '\n' +
-           r.ink.name(QColor::HexArgb).toLatin1() + ' ' + QByteArray::number(r.flags) + ' ' +
-           (r.fitted
-                ? QByteArray("fitted")
-                : QByteArray::number(r.size.width()) + 'x' + QByteArray::number(r.size.height())) +
-           " @" + QByteArray::number(r.dpr, 'g', 17);
+           r.ink.name(QColor::HexArgb).toLatin1() + ' ' + QByteArray::number(r.flags) +
+           (r.fitted ? " fitted " : " ") + art::sizeKey(r.size, r.dpr);
 }
 
 }  // namespace
+
+bool isTextKey(const QByteArray& key) {
+    return key.startsWith(kTextKey);
+}
 
 std::unique_ptr<art::DrawnAhead> drawTextsAhead(const std::vector<TextRequest>& requests) {
     // One thread: the jobs run in turn, and the first finds out how text is antialiased for

@@ -43,5 +43,7 @@ struct TextRequest {
 // image, and where that shows coloured fringes, it draws nothing and hands out null images: the
 // labels then draw themselves.
 std::unique_ptr<art::DrawnAhead> drawTextsAhead(const std::vector<TextRequest>& requests);
+// True for the key under which a text's image drawn ahead is kept.
+bool isTextKey(const QByteArray& key);
 
 }  // namespace trimba

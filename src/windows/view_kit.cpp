@@ -480,12 +480,10 @@ void Background::drawAhead(const QRegion& region, QSize size, qreal dpr, double 
         });
         if (art::keptImages())
             keys.push_back("wood " + QByteArray::fromStdString(m_picture) + ' ' +
-                           QByteArray::number(ahead->pictureSize.width()) + 'x' +
-                           QByteArray::number(ahead->pictureSize.height()) + " part " +
+                           art::sizeKey(ahead->pictureSize, dpr) + " part " +
                            QByteArray::number(part.x()) + ',' + QByteArray::number(part.y()) + ' ' +
                            QByteArray::number(part.width()) + 'x' +
-                           QByteArray::number(part.height()) + " @" +
-                           QByteArray::number(dpr, 'g', 17));
+                           QByteArray::number(part.height()));
     }
     ahead->drawing = std::make_unique<art::DrawnAhead>(std::move(jobs), 1, std::move(keys));
     for (std::size_t k = 0; k < parts.size(); ++k)

@@ -19,6 +19,11 @@ KeptImages* keptImages() {
     return g_kept;
 }
 
+QByteArray sizeKey(QSize size, qreal dpr) {
+    return QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + " @" +
+           QByteArray::number(dpr, 'g', 17);
+}
+
 DrawnAhead::DrawnAhead(std::vector<std::function<QImage()>> jobs, std::size_t threads,
                        std::vector<QByteArray> keys)
     : m_jobs(std::move(jobs)), m_drawn(m_jobs.size()) {

@@ -27,6 +27,9 @@ class KeptImages {
 // unless set. Set and cleared on the window system's thread, while nothing is drawn ahead.
 void setKeptImages(KeptImages* kept);
 KeptImages* keptImages();
+// The part of a key that names an image's size and the pixel ratio it is drawn for:
+// "71x96 @1".
+QByteArray sizeKey(QSize size, qreal dpr);
 
 // Draws the images of `jobs` on up to `threads` threads of their own (Qt paints on images off
 // the window system's thread): each thread takes the next job, in the order given, when it is

@@ -175,10 +175,8 @@ PicturesAhead::PicturesAhead(const std::vector<PictureRequest>& requests) : m_ed
             return renderImage(r.name, r.logicalSize, r.dpr);
         });
         if (keptImages())
-            keys.push_back(QByteArray("picture ") + QByteArray::fromStdString(r.name) + ' ' +
-                           QByteArray::number(r.logicalSize.width()) + 'x' +
-                           QByteArray::number(r.logicalSize.height()) + " @" +
-                           QByteArray::number(r.dpr, 'g', 17) + (english ? " en" : " ru"));
+            keys.push_back("picture " + QByteArray::fromStdString(r.name) + ' ' +
+                           sizeKey(r.logicalSize, r.dpr) + (english ? " en" : " ru"));
     }
     m_drawing = std::make_unique<DrawnAhead>(std::move(drawing), 2, std::move(keys));
     for (std::size_t k = 0; k < m_jobs.size(); ++k)
