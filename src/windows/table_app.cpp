@@ -11,6 +11,7 @@
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -101,11 +102,21 @@ void sendPixelsThroughTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// Qt takes the first thread that makes one of its objects for the program's main thread, the
+// one its application and windows belong to. The reading thread opens the kept file (a QFile)
+// while this one goes on to make the QApplication: were it first (one start in some twenty-five),
+// Qt would take it, warn that the application was not made on the main thread, and pass no
+// event to the application's event filters. This thread is made known to Qt first.
+void claimQtsMainThread() {
+    QThread::currentThread();
+}
+
 }  // namespace
 
 StartUp::StartUp(const QString& cacheFile) {
     keepTwoHeaps();
     sendPixelsThroughTheConnection();
+    claimQtsMainThread();
     m_reading = std::thread([this, cacheFile, with = RunningWith::now()] {
         m_cache = std::make_unique<StartUpCache>(cacheFile, with);
         if (m_cache->showsSplash()) return;
