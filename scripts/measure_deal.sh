@@ -6,23 +6,29 @@
 # the first card off until a look (ten a second) after the last has landed, so that the faces
 # the user's cards turn up count too, with a check that every position of every flying card
 # was painted; the median is reported with every run's figure.
+# Beside it, run after run, the minimal window deals the Qt way (twelve card widgets moved along
+# the same paths at the same pace), as the yardstick of what Qt itself costs for such a deal.
 # BEFORE=<another build folder> measures that build's probe too, alternating run by run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3}"
 build=build/release
 cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target table_probe >/dev/null
+cmake --build --preset release -j 6 --target table_probe minimal_window >/dev/null
 source scripts/lib/measure.sh
 run="$(mktemp -d)"
 trap 'rm -rf "$run"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 probes=("$PWD/$build/tools/table_probe")
+minimal="$PWD/$build/tools/minimal_window"
 [ -n "${BEFORE:-}" ] && probes+=("$BEFORE/tools/table_probe")
 start_xvfb
 cd "$run"
 for speed in 75 100 125 200 700; do
     declare -A cpu=() missing=() moves=() seconds=()
+    bare=""
     for ((i = 0; i < runs; i++)); do
+        out=$("$minimal" deal "$speed" 2>/dev/null || true)
+        bare+="$(figure cpu_percent <<<"$out") "
         for probe in "${probes[@]}"; do
             rm -f option.dll trimba2.dll
             printf ' 6 \r\n 0 \r\n %d \r\n' "$speed" >option.dll
@@ -41,6 +47,9 @@ for speed in 75 100 125 200 700; do
             "$speed" "$(printf '%s\n' ${cpu[$probe]} | median)" "${seconds[$probe]}" "$runs" \
             "${cpu[$probe]% }" "${moves[$probe]}" "${missing[$probe]}" "$probe"
     done
+    # shellcheck disable=SC2086
+    printf 'speed %4s: %5s %% of one core for the minimal window moving card widgets (median of %s: %s)\n' \
+        "$speed" "$(printf '%s\n' $bare | median)" "$runs" "${bare% }"
     unset cpu missing moves seconds
 done
 echo "load average while measured: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"

@@ -1,24 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yardstick of the start-up measurement: the smallest Qt Widgets program with a window.
-// Prints the ms from the launch (TRIMBA_LAUNCH_NS, ns of the realtime clock) until its window
-// is on the screen (exposed) and until it has been painted, then its resident memory a second
-// later, and ends; with the argument "painted", it ends as soon as it has been painted.
+// The yardstick of the start-up and deal measurements: the smallest Qt Widgets program with a
+// window. Prints the ms from the launch (TRIMBA_LAUNCH_NS, ns of the realtime clock) until its
+// window is on the screen (exposed) and until it has been painted, then its resident memory a
+// second later, and ends; with the argument "painted", it ends as soon as it has been painted.
+// With the arguments "deal STEP", it deals as the game does, the Qt way: twelve card widgets
+// lie on the deck pile and fly one after another to the game's places for them, a move of STEP
+// twips every 5 ms, each move a move() of the widget; it prints the share of one core that
+// takes, from the first move until a look (ten a second) after the last card has landed.
 
 #include <QApplication>
 #include <QExposeEvent>
 #include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "measure.h"
 
 namespace {
 
+using trimba::measure::cpuSeconds;
+using trimba::measure::flightPath;
 using trimba::measure::msSinceLaunch;
+using trimba::measure::nowSeconds;
 using trimba::measure::residentKb;
 
 class ShownWatch : public QObject {
@@ -53,16 +66,95 @@ class ShownWatch : public QObject {
     bool m_done = false;
 };
 
+// A card as large as the game's, its corners rounded and drawn smooth, so that the table shows
+// through them as through the game's.
+QPixmap cardPicture() {
+    QPixmap card(trimba::twipsToPixels(trimba::kTableCardWidth),
+                 trimba::twipsToPixels(trimba::kTableCardHeight));
+    card.fill(Qt::transparent);
+    QPainter p(&card);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(card.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.fillRect(card.rect().adjusted(5, 5, -5, -5), QColor(30, 40, 120));
+    return card;
+}
+
+// The twelve cards of a deal flying one after another, a move each tick, and the measurement.
+class Deal : public QObject {
+  public:
+    Deal(QWidget& table, int step) {
+        const QPixmap picture = cardPicture();
+        // Card n of the deal goes to seat n % 4 as its card (n - 1) / 4 + 1, as in the game.
+        for (int n = 1; n <= 12; ++n) {
+            const trimba::CardPlace place = trimba::cardPlace(n % 4, (n - 1) / 4 + 1);
+            auto* card = new QLabel(&table);
+            card->setPixmap(picture);
+            card->resize(picture.size());
+            card->move(trimba::twipsToPixels(trimba::kDealOrigin.left),
+                       trimba::twipsToPixels(trimba::kDealOrigin.top));
+            m_flights.push_back({card, flightPath(place.left, place.top, place.diagonal, step)});
+        }
+        m_ticks.setTimerType(Qt::PreciseTimer);
+        connect(&m_ticks, &QTimer::timeout, this, [this] { move(); });
+        connect(&m_looks, &QTimer::timeout, this, [this] { look(); });
+    }
+    void start() { m_ticks.start(5); }
+
+  private:
+    void move() {
+        if (m_moves == 0) {
+            m_cpu = cpuSeconds();
+            m_wall = nowSeconds();
+            m_looks.start(100);
+        }
+        auto& [card, path] = m_flights[m_card];
+        if (m_at == 0) card->raise();
+        card->move(path[m_at].first, path[m_at].second);
+        ++m_moves;
+        if (++m_at < path.size()) return;
+        m_at = 0;
+        if (++m_card == m_flights.size()) m_ticks.stop();
+    }
+    void look() {
+        if (m_card < m_flights.size()) return;
+        const double cpu = cpuSeconds() - m_cpu, wall = nowSeconds() - m_wall;
+        std::printf("deal_seconds %.2f\ncpu_percent %.2f\nmoves %d\n", wall, 100.0 * cpu / wall,
+                    m_moves);
+        std::fflush(stdout);
+        QApplication::exit(0);
+    }
+
+    std::vector<std::pair<QLabel*, std::vector<std::pair<int, int>>>> m_flights;
+    QTimer m_ticks, m_looks;
+    std::size_t m_card = 0, m_at = 0;
+    int m_moves = 0;
+    double m_cpu = 0, m_wall = 0;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ShownWatch watch(argc > 1 && QByteArray(argv[1]) == "painted");
-    app.installEventFilter(&watch);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    ShownWatch watch(mode == "painted");
+    if (mode != "deal") app.installEventFilter(&watch);
     QWidget window;
     // As large as the table window (its table and menu bar), so that both hold the same
     // window surface.
     window.resize(799, 581);
+    std::unique_ptr<Deal> deal;
+    if (mode == "deal") {
+        // The table's green cloth, under the deck pile.
+        window.setAutoFillBackground(true);
+        QPalette cloth = window.palette();
+        cloth.setColor(QPalette::Window, QColor(0, 128, 0));
+        window.setPalette(cloth);
+        deal = std::make_unique<Deal>(window, argc > 2 ? std::atoi(argv[2]) : 200);
+        // Once the window is on the screen, as the game's first deal comes well after.
+        QTimer::singleShot(1000, deal.get(), &Deal::start);
+    }
     window.show();
     return app.exec();
 }

@@ -51,18 +51,11 @@
 
 namespace {
 
+using trimba::measure::cpuSeconds;
+using trimba::measure::flightPath;
 using trimba::measure::msSinceLaunch;
+using trimba::measure::nowSeconds;
 using trimba::measure::residentKb;
-
-double seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return seconds(u.ru_utime) + seconds(u.ru_stime);
-}
 
 // Times the process's threads, or its main thread alone, gave up the processor: each is a
 // wake-up once the thread runs again. `involuntary` counts only the times it was put aside
@@ -71,11 +64,6 @@ long switches(int who, bool involuntary = false) {
     rusage u{};
     getrusage(who, &u);
     return involuntary ? u.ru_nivcsw : u.ru_nvcsw + u.ru_nivcsw;
-}
-
-double nowSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 // Calls `then` once the user is to act in the first deal (or after `limitMs`).
@@ -171,19 +159,6 @@ class CardPaints : public QObject {
     std::vector<std::pair<const QWidget*, QPoint>> m_painted;
 };
 
-// Every position a card takes on its way from the deal origin to (tx, ty) at `step` twips a
-// move, in pixels, as the game moves it.
-std::vector<std::pair<int, int>> flightPath(int tx, int ty, bool diagonal, int step) {
-    std::vector<std::pair<int, int>> path;
-    int x = trimba::kDealOrigin.left, y = trimba::kDealOrigin.top;
-    do {
-        x = std::max(x - step, tx);
-        if (diagonal) y = std::min(y + step, ty);
-        path.emplace_back(trimba::twipsToPixels(x), trimba::twipsToPixels(y));
-    } while (x != tx || y != ty);
-    return path;
-}
-
 // Notes the moment the first flight of the deal begins: the processor time and the clock at
 // the start of the timer event in which the game set the card in flight. It looks at every
 // event until then, and takes itself off the events at that moment.
@@ -256,6 +231,12 @@ void measureDeal(trimba::TableApp& table, CardPaints& paints) {
     });
     // Ten looks a second: the polling itself costs next to nothing.
     poll->start(100);
+    // A deal not dealt within a minute reports nothing, which the scripts count as a move
+    // dropped, rather than keep them waiting.
+    QTimer::singleShot(60000, poll, [] {
+        std::fprintf(stderr, "the first deal was not dealt within a minute\n");
+        QApplication::exit(1);
+    });
 }
 
 }  // namespace
