@@ -6,8 +6,10 @@
 # the first card off until a look (ten a second) after the last has landed, so that the faces
 # the user's cards turn up count too, with a check that every position of every flying card
 # was painted; the median is reported with every run's figure.
-# Beside it, run after run, the minimal window deals the Qt way (twelve card widgets moved along
-# the same paths at the same pace), as the yardstick of what Qt itself costs for such a deal.
+# Beside it, run after run, the minimal window deals along the same paths at the same pace, as
+# the yardsticks of what Qt itself costs for such a deal: the Qt way (twelve card widgets moved),
+# and the least a Qt window can do (it draws the cards itself and repaints only the two places
+# of the card in flight, its pixels sent as the game sends them).
 # BEFORE=<another build folder> measures that build's probe too, alternating run by run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,10 +27,12 @@ start_xvfb
 cd "$run"
 for speed in 75 100 125 200 700; do
     declare -A cpu=() missing=() moves=() seconds=()
-    bare=""
+    widgets="" drawn=""
     for ((i = 0; i < runs; i++)); do
         out=$("$minimal" deal "$speed" 2>/dev/null || true)
-        bare+="$(figure cpu_percent <<<"$out") "
+        widgets+="$(figure cpu_percent <<<"$out") "
+        out=$("$minimal" deal "$speed" drawn 2>/dev/null || true)
+        drawn+="$(figure cpu_percent <<<"$out") "
         for probe in "${probes[@]}"; do
             rm -f option.dll trimba2.dll
             printf ' 6 \r\n 0 \r\n %d \r\n' "$speed" >option.dll
@@ -49,7 +53,10 @@ for speed in 75 100 125 200 700; do
     done
     # shellcheck disable=SC2086
     printf 'speed %4s: %5s %% of one core for the minimal window moving card widgets (median of %s: %s)\n' \
-        "$speed" "$(printf '%s\n' $bare | median)" "$runs" "${bare% }"
+        "$speed" "$(printf '%s\n' $widgets | median)" "$runs" "${widgets% }"
+    # shellcheck disable=SC2086
+    printf 'speed %4s: %5s %% of one core for the minimal window drawing the cards itself (median of %s: %s)\n' \
+        "$speed" "$(printf '%s\n' $drawn | median)" "$runs" "${drawn% }"
     unset cpu missing moves seconds
 done
 echo "load average while measured: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"

@@ -6,12 +6,16 @@
 // With the arguments "deal STEP", it deals as the game does, the Qt way: twelve card widgets
 // lie on the deck pile and fly one after another to the game's places for them, a move of STEP
 // twips every 5 ms, each move a move() of the widget; it prints the share of one core that
-// takes, from the first move until a look (ten a second) after the last card has landed.
+// takes, from the first move until a look (ten a second) after the last card has landed. With
+// "deal STEP drawn", the window draws the cards itself and each move repaints only the card's
+// two places, with the pixels sent to the X server as the game sends them: the least a Qt
+// window can do for such a deal.
 
 #include <QApplication>
 #include <QExposeEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -20,7 +24,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -81,21 +84,49 @@ QPixmap cardPicture() {
     return card;
 }
 
+// The table's green cloth. Where it draws the cards itself, it draws each at its place, the one
+// in flight over the others.
+class Cloth : public QWidget {
+  public:
+    Cloth() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    std::vector<QPoint> cards;  // none where the cards are widgets of their own
+    std::size_t flying = 0;
+    QPixmap picture;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.fillRect(event->rect(), QColor(0, 128, 0));
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            if (i != flying) p.drawPixmap(cards[i], picture);
+        if (flying < cards.size()) p.drawPixmap(cards[flying], picture);
+    }
+};
+
 // The twelve cards of a deal flying one after another, a move each tick, and the measurement.
+// As widgets, each move is a move() of the card's widget; drawn, each move has the cloth paint
+// the card's last place and its new one again (as one rectangle where they overlap).
 class Deal : public QObject {
   public:
-    Deal(QWidget& table, int step) {
+    Deal(Cloth& table, int step, bool drawn) : m_table(table) {
         const QPixmap picture = cardPicture();
+        const QPoint origin(trimba::twipsToPixels(trimba::kDealOrigin.left),
+                            trimba::twipsToPixels(trimba::kDealOrigin.top));
         // Card n of the deal goes to seat n % 4 as its card (n - 1) / 4 + 1, as in the game.
         for (int n = 1; n <= 12; ++n) {
             const trimba::CardPlace place = trimba::cardPlace(n % 4, (n - 1) / 4 + 1);
-            auto* card = new QLabel(&table);
-            card->setPixmap(picture);
-            card->resize(picture.size());
-            card->move(trimba::twipsToPixels(trimba::kDealOrigin.left),
-                       trimba::twipsToPixels(trimba::kDealOrigin.top));
+            QLabel* card = nullptr;
+            if (drawn) {
+                table.cards.push_back(origin);
+            } else {
+                card = new QLabel(&table);
+                card->setPixmap(picture);
+                card->resize(picture.size());
+                card->move(origin);
+            }
             m_flights.push_back({card, flightPath(place.left, place.top, place.diagonal, step)});
         }
+        table.picture = picture;
         m_ticks.setTimerType(Qt::PreciseTimer);
         connect(&m_ticks, &QTimer::timeout, this, [this] { move(); });
         connect(&m_looks, &QTimer::timeout, this, [this] { look(); });
@@ -110,8 +141,18 @@ class Deal : public QObject {
             m_looks.start(100);
         }
         auto& [card, path] = m_flights[m_card];
-        if (m_at == 0) card->raise();
-        card->move(path[m_at].first, path[m_at].second);
+        const QPoint to(path[m_at].first, path[m_at].second);
+        if (card) {
+            if (m_at == 0) card->raise();
+            card->move(to);
+        } else {
+            m_table.flying = m_card;
+            const QRect before(m_table.cards[m_card], m_table.picture.size());
+            const QRect after(to, m_table.picture.size());
+            m_table.cards[m_card] = to;
+            m_table.repaint(before.intersects(after) ? QRegion(before.united(after))
+                                                     : QRegion(before) + after);
+        }
         ++m_moves;
         if (++m_at < path.size()) return;
         m_at = 0;
@@ -126,6 +167,7 @@ class Deal : public QObject {
         QApplication::exit(0);
     }
 
+    Cloth& m_table;
     std::vector<std::pair<QLabel*, std::vector<std::pair<int, int>>>> m_flights;
     QTimer m_ticks, m_looks;
     std::size_t m_card = 0, m_at = 0;
@@ -136,25 +178,26 @@ class Deal : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool drawn = mode == "deal" && argc > 3 && QByteArray(argv[3]) == "drawn";
+    // Drawn, the pixels go to the X server as the game sends them (see the game's start).
+    if (drawn) qputenv("QT_XCB_NO_MITSHM", "1");
+    QApplication app(argc, argv);
+    if (mode == "deal") {
+        Cloth table;
+        table.resize(799, 581);
+        Deal deal(table, argc > 2 ? std::atoi(argv[2]) : 200, drawn);
+        // Once the window is on the screen, as the game's first deal comes well after.
+        QTimer::singleShot(1000, &deal, &Deal::start);
+        table.show();
+        return app.exec();
+    }
     ShownWatch watch(mode == "painted");
-    if (mode != "deal") app.installEventFilter(&watch);
+    app.installEventFilter(&watch);
     QWidget window;
     // As large as the table window (its table and menu bar), so that both hold the same
     // window surface.
     window.resize(799, 581);
-    std::unique_ptr<Deal> deal;
-    if (mode == "deal") {
-        // The table's green cloth, under the deck pile.
-        window.setAutoFillBackground(true);
-        QPalette cloth = window.palette();
-        cloth.setColor(QPalette::Window, QColor(0, 128, 0));
-        window.setPalette(cloth);
-        deal = std::make_unique<Deal>(window, argc > 2 ? std::atoi(argv[2]) : 200);
-        // Once the window is on the screen, as the game's first deal comes well after.
-        QTimer::singleShot(1000, deal.get(), &Deal::start);
-    }
     window.show();
     return app.exec();
 }
