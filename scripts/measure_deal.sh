@@ -8,8 +8,8 @@
 # was painted; the median is reported with every run's figure.
 # Beside it, run after run, the minimal window deals along the same paths at the same pace, as
 # the yardsticks of what Qt itself costs for such a deal: the Qt way (twelve card widgets moved),
-# and the least a Qt window can do (it draws the cards itself and repaints only the two places
-# of the card in flight, its pixels sent as the game sends them).
+# and the lean way (the window draws the cards itself and repaints only the two places of the
+# card in flight, its pixels sent as the game sends them).
 # BEFORE=<another build folder> measures that build's probe too, alternating run by run.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -8,8 +8,8 @@
 // twips every 5 ms, each move a move() of the widget; it prints the share of one core that
 // takes, from the first move until a look (ten a second) after the last card has landed. With
 // "deal STEP drawn", the window draws the cards itself and each move repaints only the card's
-// two places, with the pixels sent to the X server as the game sends them: the least a Qt
-// window can do for such a deal.
+// two places, with the pixels sent to the X server as the game sends them: the lean way, which
+// paints no more than the game's flying card does.
 
 #include <QApplication>
 #include <QExposeEvent>
