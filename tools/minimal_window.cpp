@@ -112,9 +112,10 @@ class Deal : public QObject {
         const QPixmap picture = cardPicture();
         const QPoint origin(trimba::twipsToPixels(trimba::kDealOrigin.left),
                             trimba::twipsToPixels(trimba::kDealOrigin.top));
-        // Card n of the deal goes to seat n % 4 as its card (n - 1) / 4 + 1, as in the game.
+        // In the game's order.
         for (int n = 1; n <= 12; ++n) {
-            const trimba::CardPlace place = trimba::cardPlace(n % 4, (n - 1) / 4 + 1);
+            const auto [seat, k] = trimba::dealtCard(n);
+            const trimba::CardPlace place = trimba::cardPlace(seat, k);
             QLabel* card = nullptr;
             if (drawn) {
                 table.cards.push_back(origin);

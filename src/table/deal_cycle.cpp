@@ -32,8 +32,8 @@
 //   7   | Timer25          | the showdown: the cards face up, the pot     | Timer25_Timer
 //       |                  | paid; back to step 1                         | (showdown/showdown.cpp)
 //
-// Card n (1..12) of the deal goes to seat n % 4 (1 Трус, 2 Балбес, 3 Бывалый, 0 the user) as
-// its card (n - 1) / 4 + 1: three passes of four cards clockwise from Трус.
+// Card n (1..12) of the deal goes to the seat and as the card dealtCard(n) says
+// (table_layout.h): three passes of four cards clockwise from Трус.
 
 namespace trimba {
 
@@ -148,8 +148,7 @@ void Game::dealCard(int n) {
     if (n > 1) m_scheduler.setInterval(cardTimer(n), 0);
     if (n == kCardsDealt) m_scheduler.setEnabled(Timer28, true);
 
-    const Seat seat = n % kSeats;
-    const int k = (n - 1) / kSeats + 1;
+    const auto [seat, k] = dealtCard(n);
     if (seat != 0 && money(seat) <= 9) {
         // Out of money: no card, what is left is lost, and the seat is out of the deal. The
         // clock display waits for the end of the deal.

@@ -26,6 +26,17 @@ struct CardPlace {
     bool diagonal;
 };
 
+// Card n (1..12) of the deal: it goes to seat n % 4 (1 Трус, 2 Балбес, 3 Бывалый, 0 the user)
+// as its card (n - 1) / 4 + 1, three passes of four cards clockwise from Трус.
+struct DealtCard {
+    Seat seat;
+    int k;
+};
+
+constexpr DealtCard dealtCard(int n) {
+    return {static_cast<Seat>(n % kSeats), (n - 1) / kSeats + 1};
+}
+
 constexpr CardPlace cardPlace(Seat seat, int k) {
     const int column = (k - 1) * 1200;
     switch (seat) {
